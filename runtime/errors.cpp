@@ -1,0 +1,171 @@
+// The program's start and end, and the run-time error stop with its report.
+#include "errors.h"
+
+#include <signal.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+#include "io.h"
+#include "start.h"
+
+extern "C" char __executable_start;
+extern "C" char etext;
+
+namespace rt {
+
+void (*console_module_start)() = nullptr;
+void (*console_module_end)() = nullptr;
+
+namespace {
+
+// Addresses in the report are relative to the executable's load address, so a report is the
+// same from run to run.
+std::uint32_t relative(std::uintptr_t a) {
+  return static_cast<std::uint32_t>(a - reinterpret_cast<std::uintptr_t>(&__executable_start));
+}
+bool in_program(std::uintptr_t a) {
+  return a >= reinterpret_cast<std::uintptr_t>(&__executable_start) &&
+         a < reinterpret_cast<std::uintptr_t>(&etext);
+}
+
+struct Chain {
+  std::uintptr_t at[257];
+  int n = 0;
+};
+
+// Follows the frame-pointer chain from fp, collecting return addresses inside the program.
+void walk(Chain& c, std::uintptr_t fp) {
+  while (c.n < 257 && fp != 0 && fp % 16 == 0) {
+    auto* frame = reinterpret_cast<std::uintptr_t*>(fp);
+    std::uintptr_t ret = frame[1], next = frame[0];
+    if (!in_program(ret)) break;
+    c.at[c.n++] = ret - 1;  // the call instruction, not the one after it
+    if (next <= fp || next - fp > (64u << 20)) break;
+    fp = next;
+  }
+}
+
+void put_raw(const char* s, int n) {
+  while (n > 0) {
+    ssize_t k = ::write(1, s, static_cast<size_t>(n));
+    if (k <= 0) return;
+    s += k;
+    n -= static_cast<int>(k);
+  }
+}
+
+char* put_hex(char* p, std::uint32_t v) {
+  for (int i = 7; i >= 0; --i) *p++ = "0123456789ABCDEF"[(v >> (4 * i)) & 15];
+  return p;
+}
+
+[[noreturn]] void report(int n, const Chain& c) {
+  char buf[64];
+  char* p = buf;
+  auto put_str = [&p](const char* s) {
+    while (*s) *p++ = *s++;
+  };
+  put_str("Runtime error ");
+  char digits[12];
+  int k = 0;
+  for (unsigned v = static_cast<unsigned>(n); k == 0 || v; v /= 10) digits[k++] = static_cast<char>('0' + v % 10);
+  while (k) *p++ = digits[--k];
+  put_str(" at $");
+  std::uint32_t first = c.n ? relative(c.at[0]) : 0;
+  p = put_hex(p, first);
+  put_str("\r\n");
+
+  bool console = output.console;
+  if (!console) flush_all();  // redirected: everything written before comes first
+  put_raw(buf, static_cast<int>(p - buf));
+  int levels = c.n ? c.n : 1;
+  if (console && levels > 9) levels = 9;
+  for (int i = 0; i < levels; ++i) {
+    p = buf;
+    put_str("  $");
+    p = put_hex(p, c.n ? relative(c.at[i]) : 0);
+    put_str("\r\n");
+    put_raw(buf, static_cast<int>(p - buf));
+  }
+  put_raw("\r\n", 2);
+  if (console) flush_all();  // on a console, the items the failure cut short come after
+  if (console_module_end) console_module_end();
+  _exit(n);
+}
+
+int fpe_number(int code) {
+  switch (code) {
+    case FPE_INTDIV:
+    case FPE_FLTDIV: return err_division_by_zero;
+    case FPE_INTOVF: return err_integer_overflow;
+    case FPE_FLTOVF: return err_real_overflow;
+    default: return err_invalid_real_op;
+  }
+}
+
+void on_fault(int sig, siginfo_t* info, void* context) {
+  asm volatile("fnclex");
+  auto* uc = static_cast<ucontext_t*>(context);
+  auto pc = static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RIP]);
+  auto fp = static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RBP]);
+  auto sp = static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RSP]);
+  int n = err_access_violation;
+  if (sig == SIGFPE) n = fpe_number(info->si_code);
+  else {
+    auto addr = reinterpret_cast<std::uintptr_t>(info->si_addr);
+    if (addr < sp + 4096 && sp - addr < (1u << 20)) n = err_stack_overflow;
+  }
+  Chain c;
+  c.at[c.n++] = pc;
+  walk(c, fp);
+  report(n, c);
+}
+
+alignas(16) char alt_stack[1 << 16];
+
+void install_handlers() {
+  stack_t ss{};
+  ss.ss_sp = alt_stack;
+  ss.ss_size = sizeof alt_stack;
+  sigaltstack(&ss, nullptr);
+  struct sigaction sa{};
+  sa.sa_sigaction = on_fault;
+  sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGFPE, &sa, nullptr);
+  sigaction(SIGSEGV, &sa, nullptr);
+  sigaction(SIGBUS, &sa, nullptr);
+}
+
+// 64-bit significand, round to nearest; invalid operation, division by zero and overflow fault.
+void set_fpu_control() {
+  unsigned short cw = 0x1332;
+  asm volatile("fldcw %0" ::"m"(cw));
+}
+
+}  // namespace
+
+[[noreturn]] __attribute__((noinline)) void run_error(int n) {
+  Chain c;
+  walk(c, reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
+  report(n, c);
+}
+
+[[noreturn]] void halt(int n) {
+  flush_all();
+  if (console_module_end) console_module_end();
+  _exit(n);
+}
+
+void start() {
+  set_fpu_control();
+  install_handlers();
+  input.console = isatty(0) == 1;
+  output.console = isatty(1) == 1;
+  start_terminal();
+  if (console_module_start) console_module_start();
+}
+
+}  // namespace rt

@@ -1,0 +1,36 @@
+// The run-time error stop and the program's end.
+#pragma once
+
+namespace rt {
+
+// Error numbers of the run-time error stop.
+enum : int {
+  err_file_not_found = 2,
+  err_path_not_found = 3,
+  err_access_denied = 5,
+  err_read_past_end = 100,
+  err_write_failed = 101,
+  err_file_not_named = 102,
+  err_not_open = 103,
+  err_not_open_for_input = 104,
+  err_not_open_for_output = 105,
+  err_invalid_number = 106,
+  err_division_by_zero = 200,
+  err_range = 201,
+  err_stack_overflow = 202,
+  err_heap_exhausted = 203,
+  err_invalid_pointer = 204,
+  err_real_overflow = 205,
+  err_invalid_real_op = 207,
+  err_object_not_initialised = 210,
+  err_integer_overflow = 215,
+  err_access_violation = 216,
+};
+
+// Stops the program with run-time error n: the report, then exit code n.
+[[noreturn]] void run_error(int n);
+
+// Ends the program with exit code n after writing out standard output.
+[[noreturn]] void halt(int n = 0);
+
+}  // namespace rt

@@ -1,0 +1,106 @@
+#include "files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rt {
+
+void bind(FileOfRecords& f, TextView name) {
+  f.name.assign(reinterpret_cast<const char*>(name.p), static_cast<size_t>(name.len));
+}
+
+namespace {
+void open_file(FileOfRecords& f, int flags) {
+  if (io_pending()) return;
+  if (f.mode != FileMode::closed) close(f);
+  if (f.name.empty()) {  // no disk file: bound to standard output
+    flush(output);
+    f.fd = 1;
+    f.mode = FileMode::inout;
+    return;
+  }
+  if (f.name.find('\0') != std::string::npos) return io_fail(err_file_not_found);
+  int fd;
+  do fd = ::open(f.name.c_str(), flags, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return io_fail(file_error_number(errno));
+  f.fd = fd;
+  f.mode = FileMode::inout;
+}
+
+bool usable(FileOfRecords& f) {
+  if (io_pending()) return false;
+  if (f.mode == FileMode::closed) io_fail(err_not_open);
+  return !io_pending();
+}
+}  // namespace
+
+void create(FileOfRecords& f) { open_file(f, O_RDWR | O_CREAT | O_TRUNC); }
+void open_existing(FileOfRecords& f) { open_file(f, O_RDWR); }
+
+void close(FileOfRecords& f) {
+  if (!usable(f)) return;
+  if (f.fd > 2) ::close(f.fd);
+  f.fd = -1;
+  f.mode = FileMode::closed;
+}
+
+void read_record(FileOfRecords& f, void* rec) {
+  if (!usable(f)) return;
+  auto* p = static_cast<char*>(rec);
+  int got = 0;
+  while (got < f.record_size) {
+    ssize_t k = ::read(f.fd, p + got, static_cast<size_t>(f.record_size - got));
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) return io_fail(file_error_number(errno));
+    if (k == 0) return io_fail(err_read_past_end);
+    got += static_cast<int>(k);
+  }
+}
+
+void write_record(FileOfRecords& f, const void* rec) {
+  if (!usable(f)) return;
+  if (f.fd == 1) flush(output);
+  auto* p = static_cast<const char*>(rec);
+  int put = 0;
+  while (put < f.record_size) {
+    ssize_t k = ::write(f.fd, p + put, static_cast<size_t>(f.record_size - put));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) return io_fail(k < 0 ? file_error_number(errno) : err_write_failed);
+    put += static_cast<int>(k);
+  }
+}
+
+void seek(FileOfRecords& f, Whole n) {
+  if (!usable(f)) return;
+  if (::lseek(f.fd, static_cast<off_t>(n) * f.record_size, SEEK_SET) < 0)
+    io_fail(n < 0 ? 131 : file_error_number(errno));  // 131: a seek before the file's start
+}
+
+Whole file_size(FileOfRecords& f) {
+  if (!usable(f)) return 0;
+  struct stat st;
+  if (::fstat(f.fd, &st) < 0) {
+    io_fail(file_error_number(errno));
+    return 0;
+  }
+  return static_cast<Whole>(st.st_size) / f.record_size;
+}
+
+Whole file_pos(FileOfRecords& f) {
+  if (!usable(f)) return 0;
+  off_t at = ::lseek(f.fd, 0, SEEK_CUR);
+  return at < 0 ? 0 : static_cast<Whole>(at) / f.record_size;
+}
+
+bool eof(FileOfRecords& f) {
+  if (!usable(f)) return true;
+  off_t at = ::lseek(f.fd, 0, SEEK_CUR);
+  struct stat st;
+  if (at < 0 || ::fstat(f.fd, &st) < 0) return true;
+  return at >= st.st_size;
+}
+
+}  // namespace rt

@@ -1,0 +1,45 @@
+// Typed files: files of fixed-size records, each stored as its memory image.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "io.h"
+#include "numbers.h"
+#include "text.h"
+
+namespace rt {
+
+struct FileOfRecords {
+  int fd = -1;
+  FileMode mode = FileMode::closed;
+  int record_size = 0;
+  std::string name;
+};
+
+void bind(FileOfRecords& f, TextView name);
+void create(FileOfRecords& f);     // created or emptied, for reading and writing
+void open_existing(FileOfRecords& f);  // an existing file, for reading and writing
+void close(FileOfRecords& f);
+void read_record(FileOfRecords& f, void* rec);
+void write_record(FileOfRecords& f, const void* rec);
+void seek(FileOfRecords& f, Whole n);  // to record n (0-based)
+Whole file_size(FileOfRecords& f);     // in whole records
+Whole file_pos(FileOfRecords& f);      // the current record number
+bool eof(FileOfRecords& f);
+
+// A typed file of T records.
+template <class T>
+struct FileOf : FileOfRecords {
+  FileOf() { record_size = static_cast<int>(sizeof(T)); }
+};
+
+template <class T>
+void read(FileOf<T>& f, T& rec) {
+  read_record(f, &rec);
+}
+template <class T>
+void write(FileOf<T>& f, const T& rec) {
+  write_record(f, &rec);
+}
+
+}  // namespace rt

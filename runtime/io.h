@@ -1,0 +1,177 @@
+// Text input and output: standard input and output and text files share one reader and one
+// writer. An output statement is a `write(...)` or `writeln(...)` chain of `<<` items; its
+// items are written in turn, and the statement's end writes out a console.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "cp852.h"
+#include "numbers.h"
+#include "text.h"
+
+namespace rt {
+
+enum class FileMode : std::uint8_t { closed, input, output, inout };
+
+// A text file: handle, mode and a 256-byte buffer with a position and an end.
+struct TextFile {
+  int fd = -1;
+  FileMode mode = FileMode::closed;
+  bool console = false;  // a terminal: written out after every output statement
+  std::string name;
+  unsigned char buf[256]{};
+  int pos = 0, end = 0;
+  bool ended = false;  // the handle reported the end of its data
+  TextFile* next_open = nullptr;  // the chain of open output files, written out at the end
+};
+
+extern TextFile input, output;
+
+// ---- The pending result code of file and text operations ----
+// Turns the automatic check after each operation on or off.
+void io_checks(bool on);
+// The pending result code; reading it sets it back to 0.
+int io_result();
+
+// ---- Writing ----
+// An item with a width, or a real with a width and decimals.
+template <class T>
+struct Formatted {
+  T value;
+  int width;
+  std::optional<int> decimals;
+};
+template <class T>
+Formatted<T> w(const T& v, Whole width) {
+  return {v, static_cast<int>(width), std::nullopt};
+}
+inline Formatted<long double> w(long double v, Whole width, Whole decimals) {
+  return {v, static_cast<int>(width), static_cast<int>(decimals)};
+}
+inline Formatted<Ext> w(Ext v, Whole width, Whole decimals) {
+  return {v, static_cast<int>(width), static_cast<int>(decimals)};
+}
+
+class Writer {
+ public:
+  Writer(TextFile& f, bool line_end);
+  Writer(const Writer&) = delete;
+  ~Writer();
+
+  Writer& operator<<(TextView t) { return text(t, 0); }
+  template <std::size_t N>
+  Writer& operator<<(const Lit<N>& t) { return text(t, 0); }
+  template <int N>
+  Writer& operator<<(const Str<N>& t) { return text(t, 0); }
+  Writer& operator<<(Char c) { return text(TextView(c), 0); }
+  Writer& operator<<(char c) { return *this << static_cast<Char>(c); }
+  Writer& operator<<(bool b);
+  Writer& operator<<(Whole x) { return whole(x, 0); }
+  Writer& operator<<(int x) { return whole(x, 0); }
+  template <Whole Lo, Whole Hi, int E>
+  Writer& operator<<(Ranged<Lo, Hi, E> x) { return whole(x, 0); }
+  Writer& operator<<(Real x) { return real(x, RealKindTag::r64, std::nullopt, std::nullopt); }
+  Writer& operator<<(long double x) { return real(x, RealKindTag::r64, std::nullopt, std::nullopt); }
+  Writer& operator<<(Ext x) { return real(x, RealKindTag::r80, std::nullopt, std::nullopt); }
+  template <class T>
+  Writer& operator<<(const Formatted<T>& f) { return formatted(f.value, f.width, f.decimals); }
+  // Plain C strings would bypass the code page: texts are written as `"..."_t`.
+  Writer& operator<<(const char*) = delete;
+
+ private:
+  enum class RealKindTag { r64, r80 };
+  Writer& text(TextView t, int width);
+  Writer& whole(Whole x, int width);
+  Writer& real(long double x, RealKindTag k, std::optional<int> width, std::optional<int> dec);
+
+  template <class T>
+  Writer& formatted(const T& v, int width, std::optional<int> dec) {
+    if constexpr (std::is_same_v<T, Ext>) return real(v, RealKindTag::r80, width, dec);
+    else if constexpr (std::is_same_v<T, Real> || std::is_same_v<T, long double> ||
+                       std::is_same_v<T, double>)
+      return real(v, RealKindTag::r64, width, dec);
+    else if constexpr (std::is_convertible_v<T, TextView> && !std::is_integral_v<T>)
+      return text(v, width);
+    else if constexpr (std::is_same_v<T, Char> || std::is_same_v<T, char>)
+      return text(TextView(static_cast<const Char&>(static_cast<Char>(v))), width);
+    else return whole(static_cast<Whole>(v), width);
+  }
+
+  TextFile& f_;
+  bool line_end_;
+  bool ok_;
+};
+
+// One output statement on standard output or on a text file; `writeln` ends the line (CR LF).
+inline Writer write() { return Writer(output, false); }
+inline Writer writeln() { return Writer(output, true); }
+inline Writer write(TextFile& f) { return Writer(f, false); }
+inline Writer writeln(TextFile& f) { return Writer(f, true); }
+
+// ---- Reading ----
+void read(TextFile& f, Whole& x);  // whole number, 32-bit
+template <Whole Lo, Whole Hi, int E>
+void read(TextFile& f, Ranged<Lo, Hi, E>& x) {
+  Whole v;
+  read(f, v);
+  x = v;  // the store's range check (201)
+}
+void read(TextFile& f, Real& x);
+void read(TextFile& f, Char& c);
+void read_text(TextFile& f, Char* dest, int capacity, int& len);
+template <int N>
+void read(TextFile& f, Str<N>& s) {
+  Char tmp[N];
+  int len = 0;
+  read_text(f, tmp, N, len);
+  s = TextView(tmp, len);
+}
+// Drops the rest of the line.
+void read_line_end(TextFile& f);
+
+template <class... T>
+void read(T&... xs) {
+  (read(input, xs), ...);
+}
+template <class... T>
+void readln(TextFile& f, T&... xs) {
+  (read(f, xs), ...);
+  read_line_end(f);
+}
+template <class... T>
+void readln(T&... xs) {
+  readln(input, xs...);
+}
+
+bool eof(TextFile& f = input);
+bool eoln(TextFile& f = input);
+
+// ---- Text files ----
+void bind(TextFile& f, TextView name);
+void open_read(TextFile& f);    // an existing file, for reading
+void create(TextFile& f);       // created or emptied, for writing
+void close(TextFile& f);
+
+// ---- Hooks of the terminal layer ----
+// Where standard input's bytes come from when it is a terminal: fills buf, returns the count,
+// 0 at the end of input.
+using InputSource = int (*)(unsigned char* buf, int max);
+// Where standard output's bytes go when it is a terminal.
+using OutputSink = void (*)(const unsigned char* buf, int n);
+void set_console_input(InputSource src);
+void set_console_output(OutputSink sink);
+// Writes out the buffered bytes of a text file open for output.
+void flush(TextFile& f);
+// Writes out standard output and every text file still open for output (at the program's end).
+void flush_all();
+// The error number of a failed system call on a file (errno).
+int file_error_number(int sys_errno);
+// Sets the pending result code (the first failure wins) and makes the automatic check.
+void io_fail(int n);
+// Makes the automatic check of the pending result code.
+void io_check();
+// True while an earlier failure is pending: the operation does nothing.
+bool io_pending();
+
+}  // namespace rt

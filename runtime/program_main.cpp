@@ -1,0 +1,9 @@
+// The entry point of every program: the runtime's start, the program's main body, the end.
+#include "errors.h"
+#include "start.h"
+
+int main() {
+  rt::start();
+  main_body();
+  rt::halt(0);
+}

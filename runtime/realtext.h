@@ -1,0 +1,32 @@
+#pragma once
+// Conversions between numbers and their text: the written form of a real, and
+// the reading of reals and whole numbers from a text.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Which stored size a written real has: decides field width, digits and exponent width.
+enum class RealKind { R64, R80 };
+
+// The text a real takes when written; width/decimals std::nullopt = not given.
+// Negative or too-small widths follow the rules (they become the minimum, etc).
+std::string real_to_text(long double value, RealKind kind, std::optional<int> width = std::nullopt,
+                         std::optional<int> decimals = std::nullopt);
+
+// Text to real: returns 0 on success and sets value (80-bit result, before any store);
+// on failure returns the 1-based position of the first character that does not fit
+// (1 for empty text) and sets value to 0.
+int text_to_real(std::string_view text, long double& value);
+
+// Text to whole number, 32-bit target: 0 on success, else failure position; value 0 on failure.
+int text_to_int32(std::string_view text, int32_t& value);
+
+// Same, for a 16-bit target: a base-prefixed value without '-' is cut to its low 16 bits as
+// signed ("$FFFF" gives -1). Any other value comes back whole in value32, so that the caller
+// range-checks it into its variable (201).
+int text_to_int16(std::string_view text, int32_t& value32);
+
+}  // namespace rt

@@ -1,0 +1,12 @@
+// The console text runtime: everything a program uses.
+#pragma once
+#include "arrays.h"
+#include "cp852.h"
+#include "errors.h"
+#include "files.h"
+#include "heap.h"
+#include "io.h"
+#include "numbers.h"
+#include "sets.h"
+#include "start.h"
+#include "text.h"

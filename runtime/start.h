@@ -1,0 +1,16 @@
+// The program's start: what runs before the main body.
+#pragma once
+
+// The program's main body, defined by each program.
+void main_body();
+
+namespace rt {
+// Sets the floating-point unit, the fault handlers and the terminal layer.
+void start();
+// The terminal layer: translation of standard input and output when they are terminals.
+void start_terminal();
+// Set by the console-control module when a program contains it; run at start.
+extern void (*console_module_start)();
+// Set by the console-control module: gives the terminal back at the program's end.
+extern void (*console_module_end)();
+}  // namespace rt

@@ -1,0 +1,97 @@
+#include "text.h"
+
+#include <string_view>
+
+#include "io.h"
+#include "realtext.h"
+
+namespace rt {
+
+int length(TextView t) { return t.len; }
+
+namespace {
+String join(TextView a, TextView b) {
+  Char buf[510];
+  std::memcpy(buf, a.p, static_cast<size_t>(a.len));
+  std::memcpy(buf + a.len, b.p, static_cast<size_t>(b.len));
+  return String(TextView(buf, a.len + b.len));  // cut at 255
+}
+std::string_view as_chars(TextView t) {
+  return {reinterpret_cast<const char*>(t.p), static_cast<size_t>(t.len)};
+}
+}  // namespace
+
+String operator+(TextView a, TextView b) { return join(a, b); }
+
+int compare(TextView a, TextView b) {
+  int n = a.len < b.len ? a.len : b.len;
+  for (int i = 0; i < n; ++i)
+    if (a.p[i] != b.p[i]) return a.p[i] < b.p[i] ? -1 : 1;
+  return a.len == b.len ? 0 : (a.len < b.len ? -1 : 1);
+}
+
+String copy(TextView s, Whole index, Whole count) {
+  if (index < 1) index = 1;
+  if (index > s.len || count <= 0) return String();
+  Whole n = s.len - index + 1;
+  if (count < n) n = count;
+  return String(TextView(s.p + index - 1, static_cast<int>(n)));
+}
+
+Whole pos(TextView sub, TextView s) {
+  if (sub.len == 0) return 0;
+  auto i = as_chars(s).find(as_chars(sub));
+  return i == std::string_view::npos ? 0 : static_cast<Whole>(i) + 1;
+}
+
+String erase_chars(TextView s, Whole index, Whole count) {
+  if (index < 1 || index > s.len || count <= 0) return String(s);
+  Whole tail = index - 1 + count;
+  if (tail > s.len) tail = s.len;
+  return TextView(s.p, static_cast<int>(index - 1)) +
+         TextView(s.p + tail, static_cast<int>(s.len - tail));
+}
+
+String insert_chars(TextView src, TextView s, Whole index) {
+  if (index < 1) index = 1;
+  if (index > s.len + 1) index = s.len + 1;
+  String head = TextView(s.p, static_cast<int>(index - 1)) + src;
+  return head + TextView(s.p + index - 1, static_cast<int>(s.len - index + 1));
+}
+
+Char upcase(Char c) { return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 32) : c; }
+
+String int_to_text(Whole x) {
+  Char buf[24];
+  int n = 0;
+  auto u = x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+  do buf[n++] = static_cast<Char>('0' + u % 10);
+  while (u /= 10);
+  if (x < 0) buf[n++] = '-';
+  Char out[24];
+  for (int i = 0; i < n; ++i) out[i] = buf[n - 1 - i];
+  return String(TextView(out, n));
+}
+
+void text_to_number(TextView t, Real& value, Int16& code) {
+  long double v;
+  int p = text_to_real(as_chars(t), v);
+  value = p ? 0.0L : v;
+  code = p;
+}
+
+void text_to_number(TextView t, Int16& value, Int16& code) {
+  std::int32_t v;
+  int p = text_to_int16(as_chars(t), v);
+  code = p;
+  value = p ? 0 : v;
+}
+
+void text_to_number(TextView t, Int32& value, Int16& code) {
+  std::int32_t v;
+  int p = text_to_int32(as_chars(t), v);
+  code = p;
+  value = p ? 0 : v;
+}
+
+}  // namespace rt

@@ -1,0 +1,121 @@
+// Bounded texts: a length byte and up to N characters of code page 852. Assignment and
+// concatenation cut silently at N (255 for intermediate results); comparison is byte by byte on
+// unsigned codes, then by length.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "cp852.h"
+#include "numbers.h"
+
+namespace rt {
+
+// A read-only look at some characters: what every text operation takes.
+struct TextView {
+  const Char* p = nullptr;
+  int len = 0;
+
+  constexpr TextView() = default;
+  constexpr TextView(const Char* p_, int n) : p(p_), len(n) {}
+  template <std::size_t N>
+  TextView(const Lit<N>& s) : p(s.b), len(Lit<N>::len) {}
+  TextView(const Char& c) : p(&c), len(1) {}
+};
+
+template <int N>
+class Str {
+  static_assert(N >= 1 && N <= 255);
+
+ public:
+  static constexpr int capacity = N;
+  Str() = default;
+  Str(TextView t) { assign(t); }
+  template <int M>
+  Str(const Str<M>& s) { assign(s.view()); }
+  Str& operator=(TextView t) {
+    assign(t);
+    return *this;
+  }
+  template <int M>
+  Str& operator=(const Str<M>& s) {
+    assign(s.view());
+    return *this;
+  }
+  operator TextView() const { return view(); }
+  TextView view() const { return {ch_, len_}; }
+
+  int length() const { return len_; }
+  // The length may be set directly, as the length byte can be (0..N).
+  void set_length(Whole n) {
+    if (n < 0 || n > N) run_error(err_range);
+    len_ = static_cast<std::uint8_t>(n);
+  }
+  // The character at position i (1..N, checked against the declared size, not the length).
+  Char& operator[](Whole i) {
+    if (i < 1 || i > N) run_error(err_range);
+    return ch_[i - 1];
+  }
+  const Char& operator[](Whole i) const {
+    if (i < 1 || i > N) run_error(err_range);
+    return ch_[i - 1];
+  }
+  const Char* data() const { return ch_; }
+
+ private:
+  void assign(TextView t) {
+    int n = t.len < N ? t.len : N;
+    std::memmove(ch_, t.p, static_cast<std::size_t>(n));
+    len_ = static_cast<std::uint8_t>(n);
+  }
+  std::uint8_t len_ = 0;
+  Char ch_[N]{};
+};
+static_assert(sizeof(Str<20>) == 21);
+
+using String = Str<255>;
+
+int length(TextView t);
+// Concatenation, cut at 255.
+String operator+(TextView a, TextView b);
+int compare(TextView a, TextView b);
+inline bool operator==(TextView a, TextView b) { return compare(a, b) == 0; }
+inline bool operator!=(TextView a, TextView b) { return compare(a, b) != 0; }
+inline bool operator<(TextView a, TextView b) { return compare(a, b) < 0; }
+inline bool operator>(TextView a, TextView b) { return compare(a, b) > 0; }
+inline bool operator<=(TextView a, TextView b) { return compare(a, b) <= 0; }
+inline bool operator>=(TextView a, TextView b) { return compare(a, b) >= 0; }
+
+// count characters from position index (1-based); past the end gives fewer or none.
+String copy(TextView s, Whole index, Whole count);
+// Position of the first occurrence of sub in s, 0 when absent.
+Whole pos(TextView sub, TextView s);
+// Removes count characters from position index.
+template <int N>
+void erase(Str<N>& s, Whole index, Whole count);
+// Inserts src before position index, cutting at the capacity.
+template <int N>
+void insert(TextView src, Str<N>& s, Whole index);
+Char upcase(Char c);
+// A whole number as its decimal text.
+String int_to_text(Whole x);
+
+// Text to number, as typed into a text and converted afterwards: the value and the position of
+// the first character that does not fit (0 on success; the value is then 0).
+void text_to_number(TextView t, Real& value, Int16& code);
+void text_to_number(TextView t, Int16& value, Int16& code);
+void text_to_number(TextView t, Int32& value, Int16& code);
+
+// ---- templates ----
+String erase_chars(TextView s, Whole index, Whole count);
+String insert_chars(TextView src, TextView s, Whole index);
+template <int N>
+void erase(Str<N>& s, Whole index, Whole count) {
+  s = erase_chars(s, index, count);
+}
+template <int N>
+void insert(TextView src, Str<N>& s, Whole index) {
+  s = insert_chars(src, s, index);
+}
+
+}  // namespace rt
