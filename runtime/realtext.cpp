@@ -107,11 +107,11 @@ class RealWriter {
     p_ = k_.field - k_.exponent_part - 2;
     if (decimals_) {
       decimals_ = std::min(*decimals_, p_);
-      return;
+    } else {
+      // Any width below the minimum, negative ones included, becomes the minimum.
+      if (width_ < k_.minimum) width_ = k_.minimum;
+      if (width_ > 0 && width_ < k_.field) p_ = width_ - k_.exponent_part - 2;
     }
-    // Any width below the minimum, negative ones included, becomes the minimum.
-    if (width_ < k_.minimum) width_ = k_.minimum;
-    if (width_ > 0 && width_ < k_.field) p_ = width_ - k_.exponent_part - 2;
   }
 
   // Step 5: digits of the integer part, from the chain d, d/10, d/100, ...

@@ -192,6 +192,9 @@ const WriteCase kWriteCases[] = {
     {"1e20:0:2", stored(1e20), R64, 0, 2, "100000000000000000000.00"},
     {"20 digits:0:2", stored(12345678901234567890.0), R64, 0, 2, "12345678901234570000.00"},
     {"1e36:6:2", stored(1e36), R64, 6, 2, " 1.000000000000000E+036"},
+    // negative decimals: p stays below 0, so nothing rounds, and no decimals show
+    {"2.7:0:-1", stored(2.7), R64, 0, -1, "2"},
+    {"-0.7:4:-1", stored(-0.7), R64, 4, -1, "  -0"},
     // special values: the width (or the field) and nothing else
     {"+Inf", stored(INFINITY), R64, kNone, kNone, "                   +Inf"},
     {"-Inf:6:2", stored(-INFINITY), R64, 6, 2, "  -Inf"},
