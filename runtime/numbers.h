@@ -58,6 +58,24 @@ using Byte = Ranged<0, 255>;
 template <Whole Lo, Whole Hi>
 using Sub = Ranged<Lo, Hi>;
 
+// A counting loop: the start and end values are taken once, before the first pass; no pass is
+// made when the end lies beyond the start; the variable takes each value in turn (so a 16-bit
+// variable may run up to 32767 without leaving its range).
+template <class Var, class Body>
+void for_to(Var& var, Whole first, Whole last, Body body) {
+  for (Whole i = first; i <= last; ++i) {
+    var = i;
+    body();
+  }
+}
+template <class Var, class Body>
+void for_downto(Var& var, Whole first, Whole last, Body body) {
+  for (Whole i = first; i >= last; --i) {
+    var = i;
+    body();
+  }
+}
+
 // Whole-number division and remainder, truncating toward zero; a zero divisor stops with 200.
 Whole div(Whole a, Whole b);
 Whole mod(Whole a, Whole b);

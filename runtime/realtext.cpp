@@ -250,16 +250,23 @@ struct WholeNumber {
 int read_base(std::string_view text, std::size_t& i) {
   if (i >= text.size()) return 10;
   switch (text[i]) {
-    case '$': ++i; return 16;
-    case '%': ++i; return 2;
-    case '&': ++i; return 8;
+    case '$':
+      ++i;
+      return 16;
+    case '%':
+      ++i;
+      return 2;
+    case '&':
+      ++i;
+      return 8;
     case '0':
       if (i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         i += 2;
         return 16;
       }
       return 10;
-    default: return 10;
+    default:
+      return 10;
   }
 }
 
