@@ -15,6 +15,18 @@ namespace {
 // digits are drawn from the binary value by repeated division and
 // multiplication by 10, so the output matches the course's console to the
 // last digit, including its roundings (2.675 with 2 decimals gives 2.67).
+//
+// The steps, numbered as in the comments below:
+//  1 width := field when none; Inf and NaN are written as words
+//  2 p (significant digits) := 16 or 17; decimals are cut to p
+//  3 no decimals: the width, at least the minimum, sets p
+//  4 the digits start with a carry position; e := 0
+//  5 integer digits from the chain d, d/10, d/100, ...
+//  6 d := its fraction; p := min(p, decimals)
+//  7 a value below 1 is scaled to its first significant digit
+//  8 add half a unit of the last place, then draw the fraction digits
+//  9 drop an unused carry position (a used one raises e)
+// 10 scientific form, or 11 fixed form; 12 blanks in front up to the width
 
 struct KindConstants {
   int field;            // width when none is given
@@ -84,7 +96,7 @@ class RealWriter {
 
   int width() const { return width_; }
 
-  // Steps 2 to 9; afterwards digits_ and e_ describe the value.
+  // Steps 2 to 9 (4 is the members' start); afterwards digits_ and e_ describe the value.
   void form_digits() {
     choose_digit_count();
     integer_digits();
@@ -115,6 +127,7 @@ class RealWriter {
   }
 
   // Step 5: digits of the integer part, from the chain d, d/10, d/100, ...
+  // Each digit is v - 10 int(previous v), which absorbs the chain's rounding.
   void integer_digits() {
     std::vector<long double> chain;
     for (long double v = d_; v > one_minus_c_; v /= 10) chain.push_back(v);
@@ -324,6 +337,7 @@ long long read_exponent_digits(std::string_view text, std::size_t& i, int& count
 
 std::string real_to_text(long double value, RealKind kind, std::optional<int> width,
                          std::optional<int> decimals) {
+  // Step 1.
   const int field = constants_of(kind).field;
   const int w = width.value_or(field);
   if (std::isinf(value)) return pad_left(value < 0 ? "-Inf" : "+Inf", w);
