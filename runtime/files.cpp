@@ -25,7 +25,7 @@ void open_file(FileOfRecords& f, int flags) {
   int fd;
   do fd = ::open(f.name.c_str(), flags, 0666);
   while (fd < 0 && errno == EINTR);
-  if (fd < 0) return io_fail(file_error_number(errno));
+  if (fd < 0) return io_fail(open_error_number(errno, f.name));
   f.fd = fd;
   f.mode = FileMode::inout;
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -154,6 +155,20 @@ void io_fail(int n) {
 void set_console_input(InputSource src) { console_in = src; }
 void set_console_output(OutputSink sink) { console_out = sink; }
 
+int open_error_number(int e, const std::string& name) {
+  if (e == ENOENT) {
+    // A missing folder on the way is "path not found", a missing file in an existing one "file
+    // not found".
+    auto slash = name.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+      struct stat st;
+      std::string folder = name.substr(0, slash);
+      if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return err_path_not_found;
+    }
+  }
+  return file_error_number(e);
+}
+
 int file_error_number(int e) {
   switch (e) {
     case ENOENT: return err_file_not_found;
@@ -190,15 +205,19 @@ void flush_all() {
 }
 
 // ---- Writing ----
-Writer::Writer(TextFile& f, bool line_end) : f_(f), line_end_(line_end), ok_(false) {
-  if (pending) return;
-  if (f.mode == FileMode::closed) io_fail(err_not_open);
-  else if (f.mode != FileMode::output) io_fail(err_not_open_for_output);
-  else ok_ = true;
+Writer::Writer(TextFile& f, bool line_end) : f_(f), line_end_(line_end) {}
+
+// The file is checked when something is to be written, after the item's value was taken (so an
+// item may read the pending result code itself).
+bool Writer::writable() {
+  if (pending) return false;
+  if (f_.mode == FileMode::closed) io_fail(err_not_open);
+  else if (f_.mode != FileMode::output) io_fail(err_not_open_for_output);
+  return pending == 0;
 }
 
 Writer::~Writer() {
-  if (!ok_ || pending) return;
+  if (!writable()) return;
   if (line_end_) {
     static const Char crlf[2] = {CR, LF};
     put(f_, crlf, 2);
@@ -208,7 +227,7 @@ Writer::~Writer() {
 }
 
 Writer& Writer::text(TextView t, int width) {
-  if (ok_ && !pending) {
+  if (writable()) {
     pad(f_, width - t.len);
     put(f_, t.p, t.len);
   }
@@ -220,12 +239,12 @@ Writer& Writer::whole(Whole x, int width) {
   return text(s, width);
 }
 
-Writer& Writer::operator<<(bool b) { return b ? text("TRUE"_t, 0) : text("FALSE"_t, 0); }
+Writer& Writer::operator<<(bool b) { return formatted(b, 0, std::nullopt); }
 
 Writer& Writer::real(long double x, RealKindTag k, std::optional<int> width,
                      std::optional<int> dec) {
   std::string s = real_to_text(x, k == RealKindTag::r80 ? RealKind::R80 : RealKind::R64, width, dec);
-  if (ok_ && !pending) put(f_, reinterpret_cast<const Char*>(s.data()), static_cast<int>(s.size()));
+  if (writable()) put(f_, reinterpret_cast<const Char*>(s.data()), static_cast<int>(s.size()));
   return *this;
 }
 
@@ -324,7 +343,7 @@ void open_text(TextFile& f, FileMode mode) {
     do fd = mode == FileMode::input ? ::open(f.name.c_str(), O_RDONLY)
                                     : ::open(f.name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) return io_fail(file_error_number(errno));
+    if (fd < 0) return io_fail(open_error_number(errno, f.name));
     f.fd = fd;
     f.console = false;
   }

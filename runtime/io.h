@@ -88,6 +88,8 @@ class Writer {
   template <class T>
   Writer& formatted(const T& v, int width, std::optional<int> dec) {
     if constexpr (std::is_same_v<T, Ext>) return real(v, RealKindTag::r80, width, dec);
+    else if constexpr (std::is_same_v<T, bool>)
+      return v ? text("TRUE"_t, width) : text("FALSE"_t, width);
     else if constexpr (std::is_same_v<T, Real> || std::is_same_v<T, long double> ||
                        std::is_same_v<T, double>)
       return real(v, RealKindTag::r64, width, dec);
@@ -98,9 +100,10 @@ class Writer {
     else return whole(static_cast<Whole>(v), width);
   }
 
+  bool writable();
+
   TextFile& f_;
   bool line_end_;
-  bool ok_;
 };
 
 // One output statement on standard output or on a text file; `writeln` ends the line (CR LF).
@@ -167,6 +170,8 @@ void flush(TextFile& f);
 void flush_all();
 // The error number of a failed system call on a file (errno).
 int file_error_number(int sys_errno);
+// The same for a failed open of the named file.
+int open_error_number(int sys_errno, const std::string& name);
 // Sets the pending result code (the first failure wins) and makes the automatic check.
 void io_fail(int n);
 // Makes the automatic check of the pending result code.

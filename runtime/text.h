@@ -31,6 +31,8 @@ class Str {
   static constexpr int capacity = N;
   Str() = default;
   Str(TextView t) { assign(t); }
+  template <std::size_t M>
+  Str(const Lit<M>& t) { assign(t); }
   template <int M>
   Str(const Str<M>& s) { assign(s.view()); }
   Str& operator=(TextView t) {
