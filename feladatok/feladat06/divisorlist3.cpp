@@ -1,0 +1,33 @@
+// Lists the divisors of a typed whole number from 2 up to its half, ten to a line, with a loop
+// tested after each pass, or says that it is prime.
+#include "rt.h"
+
+using namespace rt;
+
+Int16 SZAM, OSZTO, SZAMLALO;
+bool VAN;
+
+void main_body() {
+  VAN = false;
+  writeln() << "Összes osztó keresése"_t;
+  write() << "Szám: "_t;
+  readln(SZAM);
+  writeln() << "Osztók"_t;
+  OSZTO = 2;
+  SZAMLALO = 0;
+  // The pass for 2 runs before the first test, so 2, 0 and negative even numbers list 2.
+  do {
+    if (mod(SZAM, OSZTO) == 0) {
+      write() << w(OSZTO, 6);
+      VAN = true;
+      SZAMLALO = SZAMLALO + 1;
+      if (SZAMLALO == 10) {
+        writeln();
+        SZAMLALO = 0;
+      }
+    }
+    OSZTO = OSZTO + 1;
+  } while (!(OSZTO > rt::div(SZAM, 2)));
+  if (!VAN) writeln() << "  prím szám"_t;
+  readln();
+}
