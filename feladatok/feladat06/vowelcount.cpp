@@ -16,12 +16,23 @@ void main_body() {
   read(CH);
   while (CH != '.') {
     switch (CH) {
-      case 'a': A = A + 1; break;
-      case 'e': E = E + 1; break;
-      case 'i': I = I + 1; break;
-      case 'o': O = O + 1; break;
-      case 'u': U = U + 1; break;
-      default: break;
+      case 'a':
+        A = A + 1;
+        break;
+      case 'e':
+        E = E + 1;
+        break;
+      case 'i':
+        I = I + 1;
+        break;
+      case 'o':
+        O = O + 1;
+        break;
+      case 'u':
+        U = U + 1;
+        break;
+      default:
+        break;
     }
     read(CH);
   }

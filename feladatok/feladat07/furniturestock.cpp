@@ -42,8 +42,10 @@ void main_body() {
     if (R[I].MINOSEG == 2) MINOSEG2_SZAMA = MINOSEG2_SZAMA + R[I].DB;
   });
   writeln();
-  writeln() << "Legolcsóbb bútor: "_t << LEGOLCSOBB.AZONOSITO << " ára: "_t << w(LEGOLCSOBB.AR, 10, 2);
-  writeln() << "Legdrágább bútor: "_t << LEGDRAGABB.AZONOSITO << " ára: "_t << w(LEGDRAGABB.AR, 10, 2);
+  writeln() << "Legolcsóbb bútor: "_t << LEGOLCSOBB.AZONOSITO << " ára: "_t
+            << w(LEGOLCSOBB.AR, 10, 2);
+  writeln() << "Legdrágább bútor: "_t << LEGDRAGABB.AZONOSITO << " ára: "_t
+            << w(LEGDRAGABB.AR, 10, 2);
   writeln() << "Selejtes bútorok száma: "_t << MINOSEG2_SZAMA;
   writeln() << "Első osztályú bútorok száma: "_t << MINOSEG1_SZAMA;
   readln();
