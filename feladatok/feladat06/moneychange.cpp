@@ -25,9 +25,15 @@ void main_body() {
   for_downto(I, 9, 1, [&] {
     Whole cimlet_erteke = 0;
     switch (mod(I, 3)) {
-      case 0: cimlet_erteke = 5 * round(exp((rt::div(I, 3) - 1) * ln(10))); break;
-      case 2: cimlet_erteke = 2 * round(exp(rt::div(I, 3) * ln(10))); break;
-      case 1: cimlet_erteke = round(exp(rt::div(I, 3) * ln(10))); break;
+      case 0:
+        cimlet_erteke = 5 * round(exp((rt::div(I, 3) - 1) * ln(10)));
+        break;
+      case 2:
+        cimlet_erteke = 2 * round(exp(rt::div(I, 3) * ln(10)));
+        break;
+      case 1:
+        cimlet_erteke = round(exp(rt::div(I, 3) * ln(10)));
+        break;
     }
     CIMLET = rt::div(ERTEK, cimlet_erteke);
     ERTEK = mod(ERTEK, cimlet_erteke);

@@ -27,25 +27,48 @@ void main_body() {
   for_downto(I, 4, 1, [&] {
     // The thousands digit is at most 3, so the thousands need no five or ten.
     switch (I) {
-      case 4: EGY = 'M'; break;
-      case 3: EGY = 'C'; OT = 'D'; TIZ = 'M'; break;
-      case 2: EGY = 'X'; OT = 'L'; TIZ = 'C'; break;
-      case 1: EGY = 'I'; OT = 'V'; TIZ = 'X'; break;
+      case 4:
+        EGY = 'M';
+        break;
+      case 3:
+        EGY = 'C';
+        OT = 'D';
+        TIZ = 'M';
+        break;
+      case 2:
+        EGY = 'X';
+        OT = 'L';
+        TIZ = 'C';
+        break;
+      case 1:
+        EGY = 'I';
+        OT = 'V';
+        TIZ = 'X';
+        break;
     }
     switch (SZAMOK[I]) {
-      case 0: break;
+      case 0:
+        break;
       case 1:
       case 2:
-      case 3: for_to(J, 1, SZAMOK[I], [&] { write() << EGY; }); break;
-      case 4: write() << EGY << OT; break;
-      case 5: write() << OT; break;
+      case 3:
+        for_to(J, 1, SZAMOK[I], [&] { write() << EGY; });
+        break;
+      case 4:
+        write() << EGY << OT;
+        break;
+      case 5:
+        write() << OT;
+        break;
       case 6:
       case 7:
       case 8:
         write() << OT;
         for_to(J, 1, SZAMOK[I] - 5, [&] { write() << EGY; });
         break;
-      case 9: write() << EGY << TIZ; break;
+      case 9:
+        write() << EGY << TIZ;
+        break;
     }
   });
   readln();
