@@ -40,9 +40,8 @@ void KIIR(RAKTAR RT, Int16 N) {
   writeln();
   writeln() << "  Azonosító     Db        Ár  "_t;
   writeln() << "------------------------------"_t;
-  for_to(I, 1, N, [&] {
-    writeln() << w(RT[I].AZONOSITO, 12) << w(RT[I].DB, 6) << w(RT[I].AR, 12, 1);
-  });
+  for_to(I, 1, N,
+         [&] { writeln() << w(RT[I].AZONOSITO, 12) << w(RT[I].DB, 6) << w(RT[I].AR, 12, 1); });
 }
 
 Int16 DBSZAMOL(RAKTAR RT, Int16 N) {

@@ -17,10 +17,18 @@ PCALCULATOR PCAL;
 
 Real SZAMOL(PCALCULATOR SZ) {
   switch (SZ->MUV_JEL) {
-    case '*': SZ->EREDMENY = SZ->A * SZ->B; break;
-    case '+': SZ->EREDMENY = SZ->A + SZ->B; break;
-    case '-': SZ->EREDMENY = SZ->A - SZ->B; break;
-    case '/': SZ->EREDMENY = SZ->A / SZ->B; break;
+    case '*':
+      SZ->EREDMENY = SZ->A * SZ->B;
+      break;
+    case '+':
+      SZ->EREDMENY = SZ->A + SZ->B;
+      break;
+    case '-':
+      SZ->EREDMENY = SZ->A - SZ->B;
+      break;
+    case '/':
+      SZ->EREDMENY = SZ->A / SZ->B;
+      break;
     case '^':
       // The power goes through the logarithm, which a base of zero or below does not have.
       if (SZ->A > 0)

@@ -36,8 +36,8 @@ void OSZT(PKOMPLEX X, PKOMPLEX Y, PKOMPLEX& ERED) {
 
 void KIIR(PKOMPLEX X, PKOMPLEX Y, Char M, PKOMPLEX ERED) {
   writeln() << w(X->RE, 3, 1) << '+' << w(X->IM, 3, 1) << "i "_t << M << ' ' << w(Y->RE, 3, 1)
-            << '+' << w(Y->IM, 3, 1) << "i = "_t << w(ERED->RE, 5, 1) << '+'
-            << w(ERED->IM, 5, 1) << 'i';
+            << '+' << w(Y->IM, 3, 1) << "i = "_t << w(ERED->RE, 5, 1) << '+' << w(ERED->IM, 5, 1)
+            << 'i';
 }
 
 void main_body() {

@@ -18,7 +18,7 @@ void OLVAS(Int16& M, TANULOK& T) {
 void ABCRENDEZ(Int16 M, TANULOK& T) {
   Int16 I, J;
   TANULO S;
-  // The bound is stored as a 16-bit value first, checked like any store.
+  // The bound is a 16-bit store: a count of -32768 has none, and stops the program here.
   for_to(I, 1, Int16(M - 1), [&] {
     for_to(J, I + 1, M, [&] {
       if (T[I].NEV > T[J].NEV) {
@@ -33,7 +33,7 @@ void ABCRENDEZ(Int16 M, TANULOK& T) {
 void ABCKORA(Int16 M, TANULOK& T) {
   Int16 I, J;
   TANULO S;
-  // The bound is stored as a 16-bit value first, checked like any store.
+  // The bound is a 16-bit store: a count of -32768 has none, and stops the program here.
   for_to(I, 1, Int16(M - 1), [&] {
     for_to(J, I + 1, M, [&] {
       if (T[I].KORA > T[J].KORA) {
