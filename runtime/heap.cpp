@@ -2,34 +2,31 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 namespace rt {
 
 namespace {
-// Every block carries a mark in front, so that giving back anything else is caught (204).
-constexpr std::uint64_t block_mark = 0x4B4F4C4C454B4548u;  // "HEKELLOK"
-struct alignas(16) Header {
-  std::uint64_t mark;
-  std::uint64_t size;
-};
+// The blocks handed out and not yet given back: giving back anything else is caught (204)
+// without touching memory that may not be ours.
+std::unordered_set<void*>& live_blocks() {
+  static std::unordered_set<void*> blocks;
+  return blocks;
+}
 }  // namespace
 
 void* heap_take(std::size_t n) {
-  auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + (n ? n : 1)));
-  if (!h) run_error(err_heap_exhausted);
-  h->mark = block_mark;
-  h->size = n;
-  std::memset(h + 1, 0, n);
-  return h + 1;
+  void* p = std::calloc(1, n ? n : 1);
+  if (!p) run_error(err_heap_exhausted);
+  live_blocks().insert(p);
+  return p;
 }
 
+bool heap_owns(const void* p) { return live_blocks().count(const_cast<void*>(p)) != 0; }
+
 void heap_give_back(void* p) {
-  if (!p || reinterpret_cast<std::uintptr_t>(p) % alignof(Header) != 0)
-    run_error(err_invalid_pointer);
-  Header* h = static_cast<Header*>(p) - 1;
-  if (h->mark != block_mark) run_error(err_invalid_pointer);
-  h->mark = 0;
-  std::free(h);
+  if (live_blocks().erase(p) == 0) run_error(err_invalid_pointer);
+  std::free(p);
 }
 
 void check_object(ObjectLink link) {

@@ -12,6 +12,8 @@ namespace rt {
 void* heap_take(std::size_t n);
 // Gives a block back; a pointer that is not a heap block stops with 204.
 void heap_give_back(void* p);
+// Whether p is a heap block not yet given back.
+bool heap_owns(const void* p);
 
 // A new heap variable of type T (its members start as T's defaults).
 template <class T>
@@ -21,7 +23,8 @@ T* new_block() {
 // Gives the variable back and leaves the pointer as it was (as the course's runtime does).
 template <class T>
 void dispose(T* p) {
-  if (p) p->~T();
+  if (!heap_owns(p)) run_error(err_invalid_pointer);
+  p->~T();
   heap_give_back(p);
 }
 
