@@ -28,10 +28,14 @@ void TOROL(NEVTIP FIUNEV, PARMUTTIP& ELSO, PARMUTTIP& UTOLSO) {
   while (P != nullptr && VAN == 0) {
     if (P->FIU == FIUNEV) {
       VAN = 1;
-      if (P->ELOZO != nullptr) P->ELOZO->KOVETKEZO = P->KOVETKEZO;
-      else ELSO = P->KOVETKEZO;
-      if (P->KOVETKEZO != nullptr) P->KOVETKEZO->ELOZO = P->ELOZO;
-      else UTOLSO = P->ELOZO;
+      if (P->ELOZO != nullptr)
+        P->ELOZO->KOVETKEZO = P->KOVETKEZO;
+      else
+        ELSO = P->KOVETKEZO;
+      if (P->KOVETKEZO != nullptr)
+        P->KOVETKEZO->ELOZO = P->ELOZO;
+      else
+        UTOLSO = P->ELOZO;
       dispose(P);
     } else {
       P = P->KOVETKEZO;
