@@ -95,12 +95,13 @@ Whole file_pos(FileOfRecords& f) {
   return at < 0 ? 0 : static_cast<Whole>(at) / f.record_size;
 }
 
+// Counted in whole records, so that a trailing part shorter than a record is never read.
 bool eof(FileOfRecords& f) {
   if (!usable(f)) return true;
   off_t at = ::lseek(f.fd, 0, SEEK_CUR);
   struct stat st;
   if (at < 0 || ::fstat(f.fd, &st) < 0) return true;
-  return at >= st.st_size;
+  return at / f.record_size >= st.st_size / f.record_size;
 }
 
 }  // namespace rt

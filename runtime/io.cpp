@@ -36,6 +36,11 @@ int exhausted_reads = 0;
 constexpr unsigned char CR = 13, LF = 10, EOF_MARK = 26;
 
 bool reads_standard_input(const TextFile& f) { return f.fd == 0; }
+// A text file opened on standard output under an empty name, beside `output` itself.
+bool shares_standard_output(const TextFile& f) { return f.fd == 1 && &f != &output; }
+// Standard input has one buffer, whichever file variable reads it, so no typed byte is lost
+// between them.
+TextFile& byte_source(TextFile& f) { return reads_standard_input(f) ? input : f; }
 
 void link_output(TextFile& f) {
   if (&f == &output) return;
@@ -102,10 +107,11 @@ bool fill(TextFile& f) {
 
 // The next byte without taking it, or -1 at the end of the input.
 int peek(TextFile& f) {
-  if (f.pos < f.end || fill(f)) return f.buf[f.pos];
+  TextFile& s = byte_source(f);
+  if (s.pos < s.end || fill(s)) return s.buf[s.pos];
   return -1;
 }
-void take(TextFile& f) { ++f.pos; }
+void take(TextFile& f) { ++byte_source(f).pos; }
 
 bool at_end(TextFile& f) {
   int c = peek(f);
@@ -192,6 +198,7 @@ int file_error_number(int e) {
 }
 
 void flush(TextFile& f) {
+  if (shares_standard_output(f)) flush(output);  // what came before goes out first
   if (f.end > 0 && (f.mode == FileMode::output) && f.fd >= 0) {
     int n = f.end;
     f.end = 0;
@@ -222,7 +229,8 @@ Writer::~Writer() {
     static const Char crlf[2] = {CR, LF};
     put(f_, crlf, 2);
   }
-  if (f_.console) flush(f_);
+  // A file sharing standard output keeps its statements in order with output's own.
+  if (f_.console || shares_standard_output(f_)) flush(f_);
   io_check();
 }
 
@@ -344,6 +352,11 @@ void open_text(TextFile& f, FileMode mode) {
                                     : ::open(f.name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return io_fail(open_error_number(errno, f.name));
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder opens, but is no text
+      ::close(fd);
+      return io_fail(file_error_number(EISDIR));
+    }
     f.fd = fd;
     f.console = false;
   }

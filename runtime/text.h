@@ -39,15 +39,22 @@ class Str {
     assign(t);
     return *this;
   }
+  template <std::size_t M>
+  Str& operator=(const Lit<M>& t) {
+    assign(t);
+    return *this;
+  }
   template <int M>
   Str& operator=(const Str<M>& s) {
     assign(s.view());
     return *this;
   }
   operator TextView() const { return view(); }
-  TextView view() const { return {ch_, len_}; }
+  // A length byte above N (a record read from a file as its memory image) never reaches past
+  // the text's own N characters.
+  TextView view() const { return {ch_, len_ < N ? len_ : N}; }
 
-  int length() const { return len_; }
+  int length() const { return view().len; }
   // The length may be set directly, as the length byte can be (0..N).
   void set_length(Whole n) {
     if (n < 0 || n > N) run_error(err_range);
