@@ -12,6 +12,7 @@ struct alignas(16) Header {
   std::uint64_t mark;
   std::uint64_t size;
 };
+std::size_t blocks_in_use = 0;
 }  // namespace
 
 void* heap_take(std::size_t n) {
@@ -20,6 +21,7 @@ void* heap_take(std::size_t n) {
   h->mark = block_mark;
   h->size = n;
   std::memset(h + 1, 0, n);
+  ++blocks_in_use;
   return h + 1;
 }
 
@@ -30,7 +32,10 @@ void heap_give_back(void* p) {
   if (h->mark != block_mark) run_error(err_invalid_pointer);
   h->mark = 0;
   std::free(h);
+  --blocks_in_use;
 }
+
+std::size_t heap_blocks_in_use() { return blocks_in_use; }
 
 void check_object(ObjectLink link) {
   if (!link || link->size == 0 || link->size + link->neg_size != 0)
