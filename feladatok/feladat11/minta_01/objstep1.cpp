@@ -10,6 +10,7 @@ void main_body() {
   X = 1;
   Y = 2;
   Z = sqrt(X * Y);
-  writeln() << "Az "_t << w(X, 5, 1) << " és"_t << w(Y, 5, 1) << " mértani közepe: "_t << w(Z, 6, 2);
+  writeln() << "Az "_t << w(X, 5, 1) << " és"_t << w(Y, 5, 1) << " mértani közepe: "_t
+            << w(Z, 6, 2);
   readln();
 }

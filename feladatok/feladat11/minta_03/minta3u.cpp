@@ -12,7 +12,8 @@ void ADAT::INIT(Real X1, Real Y1) {
 void ADAT::SZAMOL() { Z = sqrt(X * Y); }
 
 void ADAT::KIIR() {
-  writeln() << "Az "_t << w(X, 5, 1) << " és"_t << w(Y, 5, 1) << " mértani közepe: "_t << w(Z, 6, 2);
+  writeln() << "Az "_t << w(X, 5, 1) << " és"_t << w(Y, 5, 1) << " mértani közepe: "_t
+            << w(Z, 6, 2);
 }
 
 }  // namespace minta3u
