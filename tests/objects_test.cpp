@@ -147,4 +147,16 @@ TEST(ObjectCheckDeathTest, VirtualCallWithoutAValidTableStopsWith210) {
       ::testing::ExitedWithCode(210), report_210);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's allocator stops on its own instead
+TEST(HeapDeathTest, AnExhaustedHeapStopsWith203) {
+  EXPECT_EXIT(
+      {
+        report_on_stderr();
+        rt::heap_take(std::size_t{1} << 62);
+        _exit(1);
+      },
+      ::testing::ExitedWithCode(203), "^Runtime error 203 at ");
+}
+#endif
+
 }  // namespace
