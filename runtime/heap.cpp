@@ -22,6 +22,8 @@ void* heap_take(std::size_t n) {
   return p;
 }
 
+std::size_t heap_blocks_in_use() { return live_blocks().size(); }
+
 bool heap_owns(const void* p) { return live_blocks().count(const_cast<void*>(p)) != 0; }
 
 void heap_give_back(void* p) {

@@ -14,6 +14,8 @@ void* heap_take(std::size_t n);
 void heap_give_back(void* p);
 // Whether p is a heap block not yet given back.
 bool heap_owns(const void* p);
+// The number of blocks taken and not yet given back.
+std::size_t heap_blocks_in_use();
 
 // A new heap variable of type T (its members start as T's defaults).
 template <class T>
@@ -37,6 +39,24 @@ struct MethodTable {
   const MethodTable* parent;
   void* const* slots;  // the virtual methods, closed by a null entry
 };
+
+// The closing 0 alone: the slots of a table without virtual methods.
+inline constexpr void* const no_virtual_methods[] = {nullptr};
+
+// The table of type T: the size comes from the type itself, so that the size and its negation
+// always match the instances that construct() places in the block.
+template <class T>
+constexpr MethodTable method_table(const MethodTable* parent = nullptr,
+                                   void* const* slots = no_virtual_methods) {
+  return {static_cast<std::int32_t>(sizeof(T)), -static_cast<std::int32_t>(sizeof(T)), parent,
+          slots};
+}
+
+// A slot entry: a virtual method is a plain function that takes the instance.
+template <class Fn>
+void* method_slot(Fn* fn) {
+  return reinterpret_cast<void*>(fn);
+}
 
 // The link from an instance to its table, placed after the fields of the first type in the
 // line that has a constructor, a destructor or a virtual method.

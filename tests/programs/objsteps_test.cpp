@@ -1,0 +1,100 @@
+// The object series' modules: heap use of the constructor and destructor, and which SZAMOL the
+// method table of step 9 reaches.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "../../feladatok/feladat11/minta_05/minta5u.h"
+#include "../../feladatok/feladat11/minta_06/minta6u2.h"
+#include "../../feladatok/feladat11/minta_07/minta7u2.h"
+#include "../../feladatok/feladat11/minta_08/minta8u2.h"
+#include "../../feladatok/feladat11/minta_09/minta9u2.h"
+#include "rt.h"
+
+namespace {
+using namespace rt;
+
+template <std::size_t N>
+std::string bytes(const Lit<N>& t) {
+  return std::string(reinterpret_cast<const char*>(t.data()), Lit<N>::len);
+}
+
+template <class T>
+T* made_by_INIT(const MethodTable& table) {
+  return construct<T>(table, [](T* self) { self->INIT(1, 2); });
+}
+
+TEST(ObjectSeriesHeap, InitTakesThreeRealsAndReleaseGivesThemBackBeforeTheInstance) {
+  using minta5u::ADAT;
+  const std::size_t before = heap_blocks_in_use();
+  ADAT* PW = made_by_INIT<ADAT>(ADAT::table);
+  EXPECT_EQ(heap_blocks_in_use(), before + 4);
+  destroy(PW, [&](ADAT* self) {
+    self->DONE();
+    EXPECT_EQ(heap_blocks_in_use(), before + 1) << "the instance is given back last";
+  });
+  EXPECT_EQ(heap_blocks_in_use(), before);
+}
+
+// Steps 6 to 9: both instances, the descendant's made by the inherited INIT, leave nothing behind.
+template <class A, class B>
+void both_instances_given_back() {
+  const std::size_t before = heap_blocks_in_use();
+  A* PW = made_by_INIT<A>(A::table);
+  B* PW1 = made_by_INIT<B>(B::table);
+  EXPECT_EQ(PW1->link, &B::table);
+  EXPECT_EQ(B::table.parent, &A::table);
+  EXPECT_EQ(B::table.size, A::table.size);
+  EXPECT_EQ(heap_blocks_in_use(), before + 8);
+  destroy(PW, [](A* self) { self->DONE(); });
+  destroy(PW1, [](B* self) { self->DONE(); });
+  EXPECT_EQ(heap_blocks_in_use(), before);
+}
+
+TEST(ObjectSeriesHeap, EveryStepGivesBackBothInstancesAndTheirReals) {
+  both_instances_given_back<minta6u1::ADAT, minta6u2::BADAT>();
+  both_instances_given_back<minta7u1::ADAT, minta7u2::BADAT>();
+  both_instances_given_back<minta8u1::ADAT, minta8u2::BADAT>();
+  both_instances_given_back<minta9u1::ADAT, minta9u2::BADAT>();
+}
+
+// What VEGREHAJT prints on an instance made with the given table, reached through a pointer to
+// the ancestor.
+template <class A, class T>
+std::string printed_by_VEGREHAJT(const MethodTable& table) {
+  A* p = made_by_INIT<T>(table);
+  flush_all();
+  ::testing::internal::CaptureStdout();
+  p->VEGREHAJT();
+  flush_all();
+  std::string out = ::testing::internal::GetCapturedStdout();
+  destroy(p, [](A* self) { self->DONE(); });
+  return out;
+}
+
+TEST(ObjectSeriesBinding, StepNineFollowsTheInstancesTableNotThePointersType) {
+  using minta9u1::ADAT, minta9u2::BADAT;
+  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, ADAT>(ADAT::table)), bytes("Mértani közép:  1.41\r\n"_t));
+  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>(BADAT::table)),
+            bytes("Számtani közép:  1.50\r\n"_t));
+}
+
+TEST(ObjectSeriesBinding, StepEightStaysWithTheAncestorsSzamol) {
+  using minta8u1::ADAT, minta8u2::BADAT;
+  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>(BADAT::table)), bytes("Mértani közép:  1.41\r\n"_t));
+}
+
+TEST(ObjectSeriesDeathTest, StepNineVirtualCallWithAnEmptyLinkStopsWith210AndCallsNothing) {
+  EXPECT_EXIT(
+      {
+        flush_all();
+        dup2(2, 1);  // the report, and anything SZAMOL printed, where the test can see it
+        minta9u1::PADAT PW = new_block<minta9u1::ADAT>();  // never linked by a constructor
+        PW->VEGREHAJT();
+        _exit(1);
+      },
+      ::testing::ExitedWithCode(210), "^Runtime error 210 at \\$[0-9A-F]{8}\r\n  \\$");
+}
+
+}  // namespace
