@@ -49,8 +49,18 @@ int read_byte(int timeout_ms) {
   return k == 1 ? b : -2;
 }
 
-enum Key { key_char, key_enter, key_backspace, key_escape, key_left, key_right, key_home, key_end,
-           key_none, key_eof };
+enum Key {
+  key_char,
+  key_enter,
+  key_backspace,
+  key_escape,
+  key_left,
+  key_right,
+  key_home,
+  key_end,
+  key_none,
+  key_eof
+};
 
 // One key: a character (in code page 852), an editing key, or nothing of use.
 Key read_key(rt::Char& ch) {
@@ -60,18 +70,23 @@ Key read_key(rt::Char& ch) {
     if (b == -2) return key_eof;
     if (b == 13 || b == 10) return key_enter;
     if (b == 8 || b == 127 || b == 19) return key_backspace;  // Backspace, Ctrl-S
-    if (b == 25) return key_escape;                            // Ctrl-Y
+    if (b == 25) return key_escape;                           // Ctrl-Y
     if (b == 27) {
       int b2 = read_byte(30);
       if (b2 < 0) return key_escape;
       if (b2 != '[' && b2 != 'O') return key_none;
       int b3 = read_byte(30);
       switch (b3) {
-        case 'D': return key_left;
-        case 'C': return key_right;
-        case 'H': return key_home;
-        case 'F': return key_end;
-        case 'M': return key_enter;  // the keypad's Enter in application mode
+        case 'D':
+          return key_left;
+        case 'C':
+          return key_right;
+        case 'H':
+          return key_home;
+        case 'F':
+          return key_end;
+        case 'M':
+          return key_enter;  // the keypad's Enter in application mode
       }
       if (b3 >= '0' && b3 <= '9') {
         int b4 = read_byte(30);
@@ -115,7 +130,9 @@ int edit_line(unsigned char* buf, int max) {
           if (len == 0) return 0;
           done = true;
           break;
-        case key_enter: done = true; break;
+        case key_enter:
+          done = true;
+          break;
         case key_char:
           if (cur < max_line) {
             line[cur] = ch;
@@ -149,7 +166,8 @@ int edit_line(unsigned char* buf, int max) {
           echo(line + cur, len - cur);
           cur = len;
           break;
-        case key_none: break;
+        case key_none:
+          break;
       }
     }
     echo_raw("\r\n");

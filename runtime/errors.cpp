@@ -70,7 +70,8 @@ char* put_hex(char* p, std::uint32_t v) {
   put_str("Runtime error ");
   char digits[12];
   int k = 0;
-  for (unsigned v = static_cast<unsigned>(n); k == 0 || v; v /= 10) digits[k++] = static_cast<char>('0' + v % 10);
+  for (unsigned v = static_cast<unsigned>(n); k == 0 || v; v /= 10)
+    digits[k++] = static_cast<char>('0' + v % 10);
   while (k) *p++ = digits[--k];
   put_str(" at $");
   std::uint32_t first = c.n ? relative(c.at[0]) : 0;
@@ -98,10 +99,14 @@ char* put_hex(char* p, std::uint32_t v) {
 int fpe_number(int code) {
   switch (code) {
     case FPE_INTDIV:
-    case FPE_FLTDIV: return err_division_by_zero;
-    case FPE_INTOVF: return err_integer_overflow;
-    case FPE_FLTOVF: return err_real_overflow;
-    default: return err_invalid_real_op;
+    case FPE_FLTDIV:
+      return err_division_by_zero;
+    case FPE_INTOVF:
+      return err_integer_overflow;
+    case FPE_FLTOVF:
+      return err_real_overflow;
+    default:
+      return err_invalid_real_op;
   }
 }
 
@@ -112,7 +117,8 @@ void on_fault(int sig, siginfo_t* info, void* context) {
   auto fp = static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RBP]);
   auto sp = static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RSP]);
   int n = err_access_violation;
-  if (sig == SIGFPE) n = fpe_number(info->si_code);
+  if (sig == SIGFPE)
+    n = fpe_number(info->si_code);
   else {
     auto addr = reinterpret_cast<std::uintptr_t>(info->si_addr);
     if (addr < sp + 4096 && sp - addr < (1u << 20)) n = err_stack_overflow;
@@ -130,7 +136,7 @@ void install_handlers() {
   ss.ss_sp = alt_stack;
   ss.ss_size = sizeof alt_stack;
   sigaltstack(&ss, nullptr);
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_sigaction = on_fault;
   sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&sa.sa_mask);

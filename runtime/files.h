@@ -17,7 +17,7 @@ struct FileOfRecords {
 };
 
 void bind(FileOfRecords& f, TextView name);
-void create(FileOfRecords& f);     // created or emptied, for reading and writing
+void create(FileOfRecords& f);         // created or emptied, for reading and writing
 void open_existing(FileOfRecords& f);  // an existing file, for reading and writing
 void close(FileOfRecords& f);
 void read_record(FileOfRecords& f, void* rec);

@@ -1,10 +1,10 @@
 #include "io.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "realtext.h"
@@ -127,8 +127,10 @@ void note_exhausted(const TextFile& f) {
 // Checks that f may be read: 103 when closed, 104 when open for output.
 bool readable(TextFile& f) {
   if (pending) return false;
-  if (f.mode == FileMode::closed) io_fail(err_not_open);
-  else if (f.mode != FileMode::input) io_fail(err_not_open_for_input);
+  if (f.mode == FileMode::closed)
+    io_fail(err_not_open);
+  else if (f.mode != FileMode::input)
+    io_fail(err_not_open_for_input);
   return pending == 0;
 }
 
@@ -177,12 +179,15 @@ int open_error_number(int e, const std::string& name) {
 
 int file_error_number(int e) {
   switch (e) {
-    case ENOENT: return err_file_not_found;
+    case ENOENT:
+      return err_file_not_found;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return err_path_not_found;
+    case ELOOP:
+      return err_path_not_found;
     case EMFILE:
-    case ENFILE: return 4;
+    case ENFILE:
+      return 4;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -190,10 +195,13 @@ int file_error_number(int e) {
     case EEXIST:
     case ENOTEMPTY:
     case EBUSY:
-    case ETXTBSY: return err_access_denied;
+    case ETXTBSY:
+      return err_access_denied;
     case ENOSPC:
-    case EIO: return err_write_failed;
-    default: return 162;  // any other refusal of the file system
+    case EIO:
+      return err_write_failed;
+    default:
+      return 162;  // any other refusal of the file system
   }
 }
 
@@ -218,8 +226,10 @@ Writer::Writer(TextFile& f, bool line_end) : f_(f), line_end_(line_end) {}
 // item may read the pending result code itself).
 bool Writer::writable() {
   if (pending) return false;
-  if (f_.mode == FileMode::closed) io_fail(err_not_open);
-  else if (f_.mode != FileMode::output) io_fail(err_not_open_for_output);
+  if (f_.mode == FileMode::closed)
+    io_fail(err_not_open);
+  else if (f_.mode != FileMode::output)
+    io_fail(err_not_open_for_output);
   return pending == 0;
 }
 
@@ -251,7 +261,8 @@ Writer& Writer::operator<<(bool b) { return formatted(b, 0, std::nullopt); }
 
 Writer& Writer::real(long double x, RealKindTag k, std::optional<int> width,
                      std::optional<int> dec) {
-  std::string s = real_to_text(x, k == RealKindTag::r80 ? RealKind::R80 : RealKind::R64, width, dec);
+  std::string s =
+      real_to_text(x, k == RealKindTag::r80 ? RealKind::R80 : RealKind::R64, width, dec);
   if (writable()) put(f_, reinterpret_cast<const Char*>(s.data()), static_cast<int>(s.size()));
   return *this;
 }
@@ -348,8 +359,9 @@ void open_text(TextFile& f, FileMode mode) {
   } else {
     if (f.name.find('\0') != std::string::npos) return io_fail(err_file_not_found);
     int fd;
-    do fd = mode == FileMode::input ? ::open(f.name.c_str(), O_RDONLY)
-                                    : ::open(f.name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    do
+      fd = mode == FileMode::input ? ::open(f.name.c_str(), O_RDONLY)
+                                   : ::open(f.name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return io_fail(open_error_number(errno, f.name));
     struct stat st;

@@ -22,7 +22,7 @@ struct TextFile {
   std::string name;
   unsigned char buf[256]{};
   int pos = 0, end = 0;
-  bool ended = false;  // the handle reported the end of its data
+  bool ended = false;             // the handle reported the end of its data
   TextFile* next_open = nullptr;  // the chain of open output files, written out at the end
 };
 
@@ -61,21 +61,31 @@ class Writer {
 
   Writer& operator<<(TextView t) { return text(t, 0); }
   template <std::size_t N>
-  Writer& operator<<(const Lit<N>& t) { return text(t, 0); }
+  Writer& operator<<(const Lit<N>& t) {
+    return text(t, 0);
+  }
   template <int N>
-  Writer& operator<<(const Str<N>& t) { return text(t, 0); }
+  Writer& operator<<(const Str<N>& t) {
+    return text(t, 0);
+  }
   Writer& operator<<(Char c) { return text(TextView(c), 0); }
   Writer& operator<<(char c) { return *this << static_cast<Char>(c); }
   Writer& operator<<(bool b);
   Writer& operator<<(Whole x) { return whole(x, 0); }
   Writer& operator<<(int x) { return whole(x, 0); }
   template <Whole Lo, Whole Hi, int E>
-  Writer& operator<<(Ranged<Lo, Hi, E> x) { return whole(x, 0); }
+  Writer& operator<<(Ranged<Lo, Hi, E> x) {
+    return whole(x, 0);
+  }
   Writer& operator<<(Real x) { return real(x, RealKindTag::r64, std::nullopt, std::nullopt); }
-  Writer& operator<<(long double x) { return real(x, RealKindTag::r64, std::nullopt, std::nullopt); }
+  Writer& operator<<(long double x) {
+    return real(x, RealKindTag::r64, std::nullopt, std::nullopt);
+  }
   Writer& operator<<(Ext x) { return real(x, RealKindTag::r80, std::nullopt, std::nullopt); }
   template <class T>
-  Writer& operator<<(const Formatted<T>& f) { return formatted(f.value, f.width, f.decimals); }
+  Writer& operator<<(const Formatted<T>& f) {
+    return formatted(f.value, f.width, f.decimals);
+  }
   // Plain C strings would bypass the code page: texts are written as `"..."_t`.
   Writer& operator<<(const char*) = delete;
 
@@ -87,7 +97,8 @@ class Writer {
 
   template <class T>
   Writer& formatted(const T& v, int width, std::optional<int> dec) {
-    if constexpr (std::is_same_v<T, Ext>) return real(v, RealKindTag::r80, width, dec);
+    if constexpr (std::is_same_v<T, Ext>)
+      return real(v, RealKindTag::r80, width, dec);
     else if constexpr (std::is_same_v<T, bool>)
       return v ? text("TRUE"_t, width) : text("FALSE"_t, width);
     else if constexpr (std::is_same_v<T, Real> || std::is_same_v<T, long double> ||
@@ -97,7 +108,8 @@ class Writer {
       return text(v, width);
     else if constexpr (std::is_same_v<T, Char> || std::is_same_v<T, char>)
       return text(TextView(static_cast<const Char&>(static_cast<Char>(v))), width);
-    else return whole(static_cast<Whole>(v), width);
+    else
+      return whole(static_cast<Whole>(v), width);
   }
 
   bool writable();
@@ -152,8 +164,8 @@ bool eoln(TextFile& f = input);
 
 // ---- Text files ----
 void bind(TextFile& f, TextView name);
-void open_read(TextFile& f);    // an existing file, for reading
-void create(TextFile& f);       // created or emptied, for writing
+void open_read(TextFile& f);  // an existing file, for reading
+void create(TextFile& f);     // created or emptied, for writing
 void close(TextFile& f);
 
 // ---- Hooks of the terminal layer ----

@@ -113,7 +113,8 @@ struct Mt19937 {
   int index = 625;  // not seeded
   void seed(std::uint32_t s) {
     mt[0] = s;
-    for (int i = 1; i < 624; ++i) mt[i] = 1812433253u * (mt[i - 1] ^ (mt[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+    for (int i = 1; i < 624; ++i)
+      mt[i] = 1812433253u * (mt[i - 1] ^ (mt[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
     index = 624;
   }
   std::uint32_t next() {
@@ -140,12 +141,14 @@ void set_random_seed(std::uint32_t seed) { generator.seed(seed); }
 void randomize() {
   timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
-  auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+  auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u +
+            static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
   generator.seed(static_cast<std::uint32_t>(ms));
 }
 
 Whole random(Whole n) {
-  return static_cast<Whole>((static_cast<std::uint64_t>(generator.next()) * static_cast<std::uint64_t>(n)) >> 32);
+  return static_cast<Whole>(
+      (static_cast<std::uint64_t>(generator.next()) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
 Ext random() { return static_cast<long double>(generator.next()) / 4294967296.0L; }

@@ -13,12 +13,14 @@ namespace rt {
 using Whole = std::int64_t;
 
 template <Whole Lo, Whole Hi>
-using smallest_rep_t =
-    std::conditional_t<Lo >= 0 && Hi <= 255, std::uint8_t,
-    std::conditional_t<Lo >= -128 && Hi <= 127, std::int8_t,
-    std::conditional_t<Lo >= 0 && Hi <= 65535, std::uint16_t,
-    std::conditional_t<Lo >= -32768 && Hi <= 32767, std::int16_t,
-    std::conditional_t<Lo >= 0 && Hi <= 4294967295, std::uint32_t, std::int32_t>>>>>;
+using smallest_rep_t = std::conditional_t<
+    Lo >= 0 && Hi <= 255, std::uint8_t,
+    std::conditional_t<
+        Lo >= -128 && Hi <= 127, std::int8_t,
+        std::conditional_t<Lo >= 0 && Hi <= 65535, std::uint16_t,
+                           std::conditional_t<Lo >= -32768 && Hi <= 32767, std::int16_t,
+                                              std::conditional_t<Lo >= 0 && Hi <= 4294967295,
+                                                                 std::uint32_t, std::int32_t>>>>>;
 
 // A whole number limited to Lo..Hi, stored in the smallest width that holds it. A store outside
 // the range stops the program with Err (201, or 215 for the 32-bit type, whose values only leave
@@ -41,8 +43,16 @@ class Ranged {
   Ranged& operator-=(Whole x) { return *this = Whole{v_} - x; }
   Ranged& operator++() { return *this += 1; }
   Ranged& operator--() { return *this -= 1; }
-  Whole operator++(int) { Whole old = v_; ++*this; return old; }
-  Whole operator--(int) { Whole old = v_; --*this; return old; }
+  Whole operator++(int) {
+    Whole old = v_;
+    ++*this;
+    return old;
+  }
+  Whole operator--(int) {
+    Whole old = v_;
+    --*this;
+    return old;
+  }
 
  private:
   static Rep check(Whole x) {
@@ -140,9 +150,9 @@ long double int_part(long double x);
 inline constexpr long double pi = 3.141592653589793238462643383279502884L;
 
 // The random generator (MT19937).
-void randomize();                 // seeds from the millisecond tick count
-Whole random(Whole n);            // 0 <= r < n
-Ext random();                     // 0 <= r < 1
+void randomize();       // seeds from the millisecond tick count
+Whole random(Whole n);  // 0 <= r < n
+Ext random();           // 0 <= r < 1
 void set_random_seed(std::uint32_t seed);
 
 }  // namespace rt

@@ -55,10 +55,14 @@ void terminal_write_cp852(const unsigned char* b, int n) {
 int Utf8Decoder::feed(unsigned char b) {
   if (need == 0) {
     if (b < 0x80) return b;
-    if ((b & 0xE0) == 0xC0) code = b & 0x1F, need = 1;
-    else if ((b & 0xF0) == 0xE0) code = b & 0x0F, need = 2;
-    else if ((b & 0xF8) == 0xF0) code = b & 0x07, need = 3;
-    else return '?';
+    if ((b & 0xE0) == 0xC0)
+      code = b & 0x1F, need = 1;
+    else if ((b & 0xF0) == 0xE0)
+      code = b & 0x0F, need = 2;
+    else if ((b & 0xF8) == 0xF0)
+      code = b & 0x07, need = 3;
+    else
+      return '?';
     return -1;
   }
   if ((b & 0xC0) != 0x80) {
@@ -85,14 +89,19 @@ int read_cooked(unsigned char* buf, int max) {
   }
   unsigned char raw[128];
   ssize_t k;
-  do k = ::read(0, raw, sizeof raw < static_cast<size_t>(max) / 2 ? sizeof raw : static_cast<size_t>(max) / 2);
+  do
+    k = ::read(
+        0, raw,
+        sizeof raw < static_cast<size_t>(max) / 2 ? sizeof raw : static_cast<size_t>(max) / 2);
   while (k < 0 && errno == EINTR);
   if (k <= 0) return 0;
   for (ssize_t i = 0; i < k; ++i) {
     if (raw[i] == '\n') {
       buf[n++] = 13;
-      if (n < max) buf[n++] = 10;
-      else held = 10;
+      if (n < max)
+        buf[n++] = 10;
+      else
+        held = 10;
       continue;
     }
     int c = dec.feed(raw[i]);

@@ -32,9 +32,13 @@ class Str {
   Str() = default;
   Str(TextView t) { assign(t); }
   template <std::size_t M>
-  Str(const Lit<M>& t) { assign(t); }
+  Str(const Lit<M>& t) {
+    assign(t);
+  }
   template <int M>
-  Str(const Str<M>& s) { assign(s.view()); }
+  Str(const Str<M>& s) {
+    assign(s.view());
+  }
   Str& operator=(TextView t) {
     assign(t);
     return *this;

@@ -46,7 +46,8 @@ Outcome run(const std::function<void()>& body, const std::string& typed = "") {
   close(in[1]);
   std::string got;
   char buf[4096];
-  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+    got.append(buf, static_cast<size_t>(n));
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -60,7 +61,9 @@ std::string report_form(const std::string& s) {
   return std::regex_replace(s, report, "<error $1>");
 }
 
-std::string str(TextView t) { return {reinterpret_cast<const char*>(t.p), static_cast<size_t>(t.len)}; }
+std::string str(TextView t) {
+  return {reinterpret_cast<const char*>(t.p), static_cast<size_t>(t.len)};
+}
 
 // ---- Reading ----
 
@@ -206,7 +209,8 @@ TEST(Reading, Byte26EndsTheInput) {
         read(x);
         write() << x;
       },
-      "ab\x1A" "cd\r\n");
+      "ab\x1A"
+      "cd\r\n");
   EXPECT_EQ(r.out, "TRUE 0");
 }
 
@@ -254,27 +258,78 @@ Sub<0, 9> digit;
 Real real;
 INSTANTIATE_TEST_SUITE_P(
     Table, Checks,
-    ::testing::Values(
-        CheckCase{"16-bit sum", [] { i16 = 32767; i16 = i16 + 1; }, 201},
-        CheckCase{"16-bit increment", [] { i16 = -32768; --i16; }, 201},
-        CheckCase{"subrange", [] { digit = 10; }, 201},
-        CheckCase{"32-bit overflow", [] { i32 = 2147483647; i32 = i32 + 1; }, 215},
-        CheckCase{"division by zero", [] { i16 = rt::div(5, i16 - i16); }, 200},
-        CheckCase{"remainder by zero", [] { i16 = mod(5, 0); }, 200},
-        CheckCase{"array index", [] { Array<Int16, 1, 10> a; a[11] = 1; }, 201},
-        CheckCase{"text index", [] { Str<5> s; s[6] = 'x'; }, 201},
-        CheckCase{"real store overflow", [] { real = 1e200L; real = real * real; }, 205},
-        CheckCase{"real division by zero", [] { real = 1 / (real - real); }, 200},
-        CheckCase{"zero by zero", [] { real = real / real; }, 207},
-        CheckCase{"root of a negative", [] { real = -1; real = sqrt(real); }, 207},
-        CheckCase{"logarithm of zero", [] { real = ln(real); }, 200},
-        CheckCase{"logarithm of a negative", [] { real = -1; real = ln(real); }, 207},
-        CheckCase{"exponential overflow", [] { real = rt::exp(20000.0L); }, 205},
-        CheckCase{"rounding beyond 64 bits", [] { real = 1e30L; i32 = round(real); }, 207},
-        CheckCase{"heap pointer given back twice", [] { auto* p = new_block<Int16>(); dispose(p); dispose(p); }, 204}),
+    ::testing::Values(CheckCase{"16-bit sum",
+                                [] {
+                                  i16 = 32767;
+                                  i16 = i16 + 1;
+                                },
+                                201},
+                      CheckCase{"16-bit increment",
+                                [] {
+                                  i16 = -32768;
+                                  --i16;
+                                },
+                                201},
+                      CheckCase{"subrange", [] { digit = 10; }, 201},
+                      CheckCase{"32-bit overflow",
+                                [] {
+                                  i32 = 2147483647;
+                                  i32 = i32 + 1;
+                                },
+                                215},
+                      CheckCase{"division by zero", [] { i16 = rt::div(5, i16 - i16); }, 200},
+                      CheckCase{"remainder by zero", [] { i16 = mod(5, 0); }, 200},
+                      CheckCase{"array index",
+                                [] {
+                                  Array<Int16, 1, 10> a;
+                                  a[11] = 1;
+                                },
+                                201},
+                      CheckCase{"text index",
+                                [] {
+                                  Str<5> s;
+                                  s[6] = 'x';
+                                },
+                                201},
+                      CheckCase{"real store overflow",
+                                [] {
+                                  real = 1e200L;
+                                  real = real * real;
+                                },
+                                205},
+                      CheckCase{"real division by zero", [] { real = 1 / (real - real); }, 200},
+                      CheckCase{"zero by zero", [] { real = real / real; }, 207},
+                      CheckCase{"root of a negative",
+                                [] {
+                                  real = -1;
+                                  real = sqrt(real);
+                                },
+                                207},
+                      CheckCase{"logarithm of zero", [] { real = ln(real); }, 200},
+                      CheckCase{"logarithm of a negative",
+                                [] {
+                                  real = -1;
+                                  real = ln(real);
+                                },
+                                207},
+                      CheckCase{"exponential overflow", [] { real = rt::exp(20000.0L); }, 205},
+                      CheckCase{"rounding beyond 64 bits",
+                                [] {
+                                  real = 1e30L;
+                                  i32 = round(real);
+                                },
+                                207},
+                      CheckCase{"heap pointer given back twice",
+                                [] {
+                                  auto* p = new_block<Int16>();
+                                  dispose(p);
+                                  dispose(p);
+                                },
+                                204}),
     [](const auto& info) {
       std::string n = info.param.name;
-      for (auto& c : n) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+      for (auto& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
       return n;
     });
 
@@ -293,7 +348,8 @@ TEST(Checks, LoopVariableMayRunToTheTypesEnd) {
 // ---- Reals ----
 
 TEST(Reals, RoundingIsHalfToEven) {
-  for (auto [x, r] : {std::pair{2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.49999L, 0}, {2.6L, 3}})
+  for (auto [x, r] :
+       {std::pair{2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.49999L, 0}, {2.6L, 3}})
     EXPECT_EQ(rt::round(x), r) << static_cast<double>(x);
   EXPECT_EQ(rt::trunc(-2.7L), -2);
   EXPECT_EQ(frac(-2.75L), -0.75L);
@@ -547,7 +603,8 @@ void fail_with_201() { run_error(201); }
 
 TEST(ErrorStop, ReportNamesTheCallingLevels) {
   auto r = run(fail_with_201);
-  std::regex form("Runtime error 201 at \\$([0-9A-F]{8})\r\n  \\$\\1\r\n(  \\$[0-9A-F]{8}\r\n)+\r\n");
+  std::regex form(
+      "Runtime error 201 at \\$([0-9A-F]{8})\r\n  \\$\\1\r\n(  \\$[0-9A-F]{8}\r\n)+\r\n");
   EXPECT_TRUE(std::regex_match(r.out, form)) << r.out;
   auto again = run(fail_with_201);
   // The failing address is the same from run to run.

@@ -43,7 +43,8 @@ void main_body() {
       writeln() << "X2="_t << w(X2, 8, 4);
     } else {
       X1 = -B / 2 / A;
-      writeln() << "Az egyenletnek csak egy"_t << "(két egybeesô) megoldása van"_t;
+      writeln() << "Az egyenletnek csak egy"_t
+                << "(két egybeesô) megoldása van"_t;
       writeln() << "X="_t << w(X1, 8, 4);
     }
   }

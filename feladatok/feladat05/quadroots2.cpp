@@ -44,7 +44,8 @@ void main_body() {
         break;
       case 0:
         X1 = -B / 2 / A;
-        writeln() << "Az egyenletnek csak egy"_t << "(két egybeesô) megoldása van"_t;
+        writeln() << "Az egyenletnek csak egy"_t
+                  << "(két egybeesô) megoldása van"_t;
         writeln() << "X="_t << w(X1, 8, 4);
         break;
       case 1:
