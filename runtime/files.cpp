@@ -90,12 +90,6 @@ Whole file_size(FileOfRecords& f) {
   return static_cast<Whole>(st.st_size) / f.record_size;
 }
 
-Whole file_pos(FileOfRecords& f) {
-  if (!usable(f)) return 0;
-  off_t at = ::lseek(f.fd, 0, SEEK_CUR);
-  return at < 0 ? 0 : static_cast<Whole>(at) / f.record_size;
-}
-
 // Counted in whole records, so that a trailing part shorter than a record is never read.
 bool eof(FileOfRecords& f) {
   if (!usable(f)) return true;

@@ -24,7 +24,6 @@ void read_record(FileOfRecords& f, void* rec);
 void write_record(FileOfRecords& f, const void* rec);
 void seek(FileOfRecords& f, Whole n);  // to record n (0-based)
 Whole file_size(FileOfRecords& f);     // in whole records
-Whole file_pos(FileOfRecords& f);      // the current record number
 bool eof(FileOfRecords& f);
 
 // A typed file of T records.

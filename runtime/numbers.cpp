@@ -73,22 +73,6 @@ Ext exp(long double x) {
   return r;
 }
 
-long double arctan(long double x) {
-  long double r;
-  asm("fld1\n\tfpatan" : "=t"(r) : "0"(x));
-  return r;
-}
-long double sin(long double x) {
-  long double r;
-  asm("fsin" : "=t"(r) : "0"(x));
-  return r;
-}
-long double cos(long double x) {
-  long double r;
-  asm("fcos" : "=t"(r) : "0"(x));
-  return r;
-}
-
 static bool fits_whole(long double x) { return x >= -0x1p63L && x < 0x1p63L; }
 
 Whole round(long double x) {
@@ -103,7 +87,6 @@ Whole trunc(long double x) {
   return static_cast<Whole>(r);
 }
 
-long double int_part(long double x) { return std::trunc(x); }
 long double frac(long double x) { return x - std::trunc(x); }
 
 // ---- MT19937 ----

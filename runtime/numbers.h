@@ -138,14 +138,10 @@ Ext abs(long double x);
 Whole abs(Whole x);
 Ext ln(long double x);
 Ext exp(long double x);
-long double arctan(long double x);
-long double sin(long double x);
-long double cos(long double x);
 // Rounding half to even, and cutting toward zero, to a 64-bit whole number (207 beyond it).
 Whole round(long double x);
 Whole trunc(long double x);
 long double frac(long double x);
-long double int_part(long double x);
 // Pi at 80-bit precision.
 inline constexpr long double pi = 3.141592653589793238462643383279502884L;
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "io.h"
@@ -80,32 +81,22 @@ namespace {
 // A cooked terminal line: UTF-8 in, code page 852 out, LF becoming CR LF.
 int read_cooked(unsigned char* buf, int max) {
   static Utf8Decoder dec;
-  static unsigned char held = 0;  // an LF that did not fit behind its CR
   int n = 0;
-  if (held) {
-    buf[n++] = held;
-    held = 0;
-    return n;
-  }
+  // Each typed byte gives at most two (LF: CR LF), so half of buf is read at a time.
   unsigned char raw[128];
+  size_t want = std::min(sizeof raw, static_cast<size_t>(max) / 2);
   ssize_t k;
-  do
-    k = ::read(
-        0, raw,
-        sizeof raw < static_cast<size_t>(max) / 2 ? sizeof raw : static_cast<size_t>(max) / 2);
+  do k = ::read(0, raw, want);
   while (k < 0 && errno == EINTR);
   if (k <= 0) return 0;
   for (ssize_t i = 0; i < k; ++i) {
     if (raw[i] == '\n') {
       buf[n++] = 13;
-      if (n < max)
-        buf[n++] = 10;
-      else
-        held = 10;
+      buf[n++] = 10;
       continue;
     }
     int c = dec.feed(raw[i]);
-    if (c >= 0 && n < max) buf[n++] = static_cast<unsigned char>(c);
+    if (c >= 0) buf[n++] = static_cast<unsigned char>(c);
   }
   return n;
 }

@@ -59,8 +59,6 @@ String insert_chars(TextView src, TextView s, Whole index) {
   return head + TextView(s.p + index - 1, static_cast<int>(s.len - index + 1));
 }
 
-Char upcase(Char c) { return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 32) : c; }
-
 String int_to_text(Whole x) {
   Char buf[24];
   int n = 0;

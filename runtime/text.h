@@ -59,11 +59,6 @@ class Str {
   TextView view() const { return {ch_, len_ < N ? len_ : N}; }
 
   int length() const { return view().len; }
-  // The length may be set directly, as the length byte can be (0..N).
-  void set_length(Whole n) {
-    if (n < 0 || n > N) run_error(err_range);
-    len_ = static_cast<std::uint8_t>(n);
-  }
   // The character at position i (1..N, checked against the declared size, not the length).
   Char& operator[](Whole i) {
     if (i < 1 || i > N) run_error(err_range);
@@ -109,7 +104,6 @@ void erase(Str<N>& s, Whole index, Whole count);
 // Inserts src before position index, cutting at the capacity.
 template <int N>
 void insert(TextView src, Str<N>& s, Whole index);
-Char upcase(Char c);
 // A whole number as its decimal text.
 String int_to_text(Whole x);
 
