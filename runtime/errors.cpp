@@ -1,10 +1,12 @@
 // The program's start and end, and the run-time error stop with its report.
 #include "errors.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 
 #include "io.h"
@@ -131,7 +133,24 @@ void on_fault(int sig, siginfo_t* info, void* context) {
 
 alignas(16) char alt_stack[1 << 16];
 
+// A closed standard handle gets /dev/null in its place, so that no file the program opens can
+// take its number: a closed standard input reads as ended, and writes to a closed standard
+// output fail (it is open for reading only), as writes to a full disk do.
+void reserve_standard_handles() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int got = ::open("/dev/null", fd == 2 ? O_WRONLY : O_RDONLY);
+    if (got >= 0 && got != fd) {
+      dup2(got, fd);
+      ::close(got);
+    }
+  }
+}
+
 void install_handlers() {
+  // A reader that has gone, or the file-size limit, makes the write fail (101), not the process.
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
   stack_t ss{};
   ss.ss_sp = alt_stack;
   ss.ss_size = sizeof alt_stack;
@@ -166,6 +185,7 @@ void set_fpu_control() {
 }
 
 void start() {
+  reserve_standard_handles();
   set_fpu_control();
   install_handlers();
   input.console = isatty(0) == 1;

@@ -1,6 +1,7 @@
 #include "io.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,17 @@ void unlink_output(TextFile& f) {
 }
 
 // ---- raw bytes ----
+// Whether a call that failed with errno e should simply be tried again: interrupted, or a
+// non-blocking handle with no data (or no room) yet, which is waited for here.
+bool try_again(int fd, int e, short events) {
+  if (e == EINTR) return true;
+  if (e != EAGAIN && e != EWOULDBLOCK) return false;
+  pollfd p{fd, events, 0};
+  while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+  }
+  return true;
+}
+
 void write_bytes(TextFile& f, const unsigned char* b, int n) {
   if (f.fd == 1 && console_out && f.console) {
     console_out(b, n);
@@ -64,7 +76,7 @@ void write_bytes(TextFile& f, const unsigned char* b, int n) {
   }
   while (n > 0) {
     ssize_t k = ::write(f.fd, b, static_cast<size_t>(n));
-    if (k < 0 && errno == EINTR) continue;
+    if (k < 0 && try_again(f.fd, errno, POLLOUT)) continue;
     if (k <= 0) {
       io_fail(err_write_failed);
       return;
@@ -97,7 +109,7 @@ bool fill(TextFile& f) {
     n = console_in(f.buf, sizeof f.buf);
   } else {
     do n = ::read(f.fd, f.buf, sizeof f.buf);
-    while (n < 0 && errno == EINTR);
+    while (n < 0 && try_again(f.fd, errno, POLLIN));
   }
   f.pos = 0;
   f.end = n > 0 ? static_cast<int>(n) : 0;
@@ -199,6 +211,8 @@ int file_error_number(int e) {
       return err_access_denied;
     case ENOSPC:
     case EIO:
+    case EFBIG:  // past the file-size limit
+    case EPIPE:  // the reader has gone
       return err_write_failed;
     default:
       return 162;  // any other refusal of the file system

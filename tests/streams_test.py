@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Standard streams a shell or a script can hand a program: closed, broken, limited or
+non-blocking. No file may be corrupted and no program may end by a signal.
+
+    streams_test.py BINDIR
+"""
+import fcntl
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+BIN = None
+PAIRS = b"Bela\r\n20\r\nJuli\r\nGeza\r\n31\r\nAnna\r\n\r\n"
+# Two 52-byte records: length byte and 20 characters for each name, the age, two link fields.
+PAR_DAT = (b"\x04Bela" + bytes(16) + b"\x04Juli" + bytes(16) + b"\x14\x00" + bytes(8) +
+           b"\x04Geza" + bytes(16) + b"\x04Anna" + bytes(16) + b"\x1f\x00" + bytes(8))
+REPORT_101 = rb"Runtime error 101 at \$[0-9A-F]{8}\r\n(  \$[0-9A-F]{8}\r\n)+\r\n$"
+
+
+def run(program, stdin=b"", cwd=None, stdout=subprocess.PIPE, preexec=None, timeout=20):
+    return subprocess.run([os.path.join(BIN, program)], input=stdin, cwd=cwd, stdout=stdout,
+                          stderr=subprocess.PIPE, preexec_fn=preexec, timeout=timeout)
+
+
+def close_stdout():
+    os.close(1)
+
+
+class Streams(unittest.TestCase):
+    def setUp(self):
+        self._dir = tempfile.TemporaryDirectory(prefix="streams-")
+        self.dir = self._dir.name
+
+    def tearDown(self):
+        self._dir.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def test_closed_stdout_leaves_the_pair_file_exact_and_fails(self):
+        p = run("couplewrite", PAIRS, cwd=self.dir, stdout=None, preexec=close_stdout)
+        self.assertEqual(p.returncode, 101)
+        self.assertEqual(self.read("par.dat"), PAR_DAT)
+
+    def test_readers_with_closed_stdout_leave_their_files_unchanged(self):
+        for program, answers in (("coupleread1", b"25\r\n\r\n"), ("coupledelete", b"\r\n")):
+            with open(self.path("par.dat"), "wb") as f:
+                f.write(PAR_DAT)
+            p = run(program, answers, cwd=self.dir, stdout=None, preexec=close_stdout)
+            self.assertEqual(p.returncode, 101, program)
+            self.assertEqual(self.read("par.dat"), PAR_DAT, program)
+
+    def test_closed_stdin_is_the_end_of_input(self):
+        p = subprocess.run([os.path.join(BIN, "ifdemo2")], stdin=subprocess.DEVNULL,
+                           capture_output=True, preexec_fn=lambda: os.close(0), timeout=20)
+        self.assertNotIn(p.returncode, (-11, -6, 0), p)  # stops (100), never reads on forever
+        self.assertEqual(p.returncode, 100)
+
+    def test_broken_pipe_is_a_failed_write(self):
+        # The reader is gone before the program writes anything.
+        r, w = os.pipe()
+        os.close(r)
+        with open(self.path("in"), "wb") as f:
+            f.write(b"diak.txt\r\n1\r\nKiss Anna\r\n15\r\n45.25\r\n")
+        with open(self.path("in"), "rb") as stdin:
+            p = subprocess.run([os.path.join(BIN, "pupilwrite")], stdin=stdin, stdout=w,
+                               stderr=subprocess.PIPE, cwd=self.dir, timeout=20)
+        os.close(w)
+        self.assertEqual(p.returncode, 101)
+        self.assertEqual(self.read("diak.txt"), b"  15   45.3 Kiss Anna\r\n")
+        with open(self.path("in"), "wb") as f:
+            f.write(b"\r\n")
+        r, w = os.pipe()
+        os.close(r)
+        with open(self.path("in"), "rb") as stdin:
+            p = subprocess.run([os.path.join(BIN, "tempscale")], stdin=stdin, stdout=w,
+                               stderr=subprocess.PIPE, timeout=20)
+        os.close(w)
+        self.assertEqual(p.returncode, 101)
+
+    def test_file_size_limit_is_a_failed_write(self):
+        def limit():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (60, 60))
+        p = run("couplewrite", PAIRS, cwd=self.dir, preexec=limit)
+        self.assertEqual(p.returncode, 101)
+        # The first record and what fitted of the second; standard output written out, report
+        # included.
+        self.assertEqual(self.read("par.dat"), PAR_DAT[:60])
+        self.assertTrue(p.stdout.startswith("Fiú neve : ".encode("cp852")), p.stdout)
+        self.assertRegex(p.stdout, REPORT_101)
+
+    def test_non_blocking_stdin_waits_for_late_input(self):
+        r, w = os.pipe()
+        fcntl.fcntl(r, fcntl.F_SETFL, fcntl.fcntl(r, fcntl.F_GETFL) | os.O_NONBLOCK)
+        proc = subprocess.Popen([os.path.join(BIN, "ifdemo2")], stdin=r, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE)
+        os.close(r)
+        time.sleep(0.3)
+        os.write(w, b"3\r\n5\r\n\r\n")
+        os.close(w)
+        out, err = proc.communicate(timeout=20)
+        self.assertEqual(proc.returncode, 0, out + err)
+        expected = run("ifdemo2", b"3\r\n5\r\n\r\n").stdout
+        self.assertEqual(out, expected)
+
+
+if __name__ == "__main__":
+    BIN = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
