@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <new>
 
 #include "io.h"
 #include "start.h"
@@ -186,6 +187,9 @@ void set_fpu_control() {
 
 void start() {
   reserve_standard_handles();
+  // Memory running out anywhere (heap blocks, their register, buffers, the C++ library) is the
+  // heap-exhausted stop, never an exception.
+  std::set_new_handler([] { run_error(err_heap_exhausted); });
   set_fpu_control();
   install_handlers();
   input.console = isatty(0) == 1;
