@@ -291,6 +291,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   s[6] = 'x';
                                 },
                                 201},
+                      CheckCase{"text length beyond a byte",
+                                [] {
+                                  Str<5> s;
+                                  s.set_length(256);
+                                },
+                                201},
                       CheckCase{"real store overflow",
                                 [] {
                                   real = 1e200L;
@@ -432,6 +438,18 @@ TEST(Texts, Operations) {
   insert(", you"_t, s, 6);
   EXPECT_EQ(str(s), "Hello, you");
   EXPECT_EQ(str(int_to_text(-32768)), "-32768");
+}
+
+TEST(Texts, LengthSetAfterTheCharacters) {
+  Str<5> s = "abc"_t;
+  s[4] = 'd';
+  EXPECT_EQ(str(s), "abc");
+  s.set_length(4);
+  EXPECT_EQ(str(s), "abcd");
+  s.set_length(0);
+  EXPECT_EQ(s.length(), 0);
+  s.set_length(200);  // a length byte above the capacity reaches no further than it
+  EXPECT_EQ(s.length(), 5);
 }
 
 TEST(Texts, ConversionToNumbers) {

@@ -1,0 +1,20 @@
+// Fills a 5x7 grid with row index plus column index and prints it, an empty line after each
+// row.
+#include "rt.h"
+
+using namespace rt;
+
+Array<Array<Int16, 1, 7>, 1, 5> TOMB;
+Int16 I, J;
+
+void main_body() {
+  for_to(I, 1, 5, [&] { for_to(J, 1, 7, [&] { TOMB[I][J] = I + J; }); });
+  writeln() << "A tömb elemei: "_t;
+  writeln();
+  for_to(I, 1, 5, [&] {
+    for_to(J, 1, 7, [&] { write() << w(TOMB[I][J], 5); });
+    writeln();
+    writeln();
+  });
+  readln();
+}
