@@ -1,9 +1,15 @@
 // Arrays with fixed bounds; an index outside them stops the program with 201.
 #pragma once
+#include <cstddef>
+#include <type_traits>
+
+#include "cp852.h"
 #include "numbers.h"
+#include "text.h"
 
 namespace rt {
 
+// A constant array is an aggregate-initialised `const Array`.
 template <class T, Whole Lo, Whole Hi>
 struct Array {
   static_assert(Hi >= Lo);
@@ -20,6 +26,20 @@ struct Array {
   }
   // For the programs that run without index checks.
   T& unchecked(Whole i) { return items[i - Lo]; }
+
+  // An array of characters is written as a text of all its elements.
+  operator TextView() const requires std::is_same_v<T, Char> {
+    return {items, static_cast<int>(Hi - Lo + 1)};
+  }
 };
+
+// An array of characters given by a text literal of exactly its length.
+template <Whole Lo, Whole Hi, std::size_t N>
+constexpr Array<Char, Lo, Hi> char_array(const Lit<N>& s) {
+  static_assert(N == Hi - Lo + 1, "the text must fill the array");
+  Array<Char, Lo, Hi> a;
+  for (std::size_t i = 0; i < N; ++i) a.items[i] = s.b[i];
+  return a;
+}
 
 }  // namespace rt

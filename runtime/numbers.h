@@ -71,17 +71,25 @@ using Sub = Ranged<Lo, Hi>;
 // A counting loop: the start and end values are taken once, before the first pass; no pass is
 // made when the end lies beyond the start; the variable takes each value in turn (so a 16-bit
 // variable may run up to 32767 without leaving its range).
+// The variable may also be of an enumeration: it then runs over the enumerators' ordinals.
+template <class Var>
+void set_ordinal(Var& var, Whole i) {
+  if constexpr (std::is_enum_v<Var>)
+    var = static_cast<Var>(i);
+  else
+    var = i;
+}
 template <class Var, class Body>
 void for_to(Var& var, Whole first, Whole last, Body body) {
   for (Whole i = first; i <= last; ++i) {
-    var = i;
+    set_ordinal(var, i);
     body();
   }
 }
 template <class Var, class Body>
 void for_downto(Var& var, Whole first, Whole last, Body body) {
   for (Whole i = first; i >= last; --i) {
-    var = i;
+    set_ordinal(var, i);
     body();
   }
 }
@@ -91,6 +99,9 @@ Whole div(Whole a, Whole b);
 Whole mod(Whole a, Whole b);
 // The square of a whole number, taken in 32 bits with wrap-around and no check.
 std::int32_t sqr32(Whole x);
+// The square of a whole number, exact in 64 bits (the square of any 32-bit value fits); beyond
+// that it stops with 215.
+Whole sqr64(Whole x);
 // The low 16 bits taken as signed: a store without the range check.
 std::int16_t low16(Whole x);
 bool odd(Whole x);

@@ -351,6 +351,22 @@ TEST(Checks, LoopVariableMayRunToTheTypesEnd) {
   EXPECT_EQ(passes, 2);
 }
 
+TEST(Checks, ExactSquareOfAWideDifference) {
+  EXPECT_EQ(sqr64(-65535), 4294836225);
+  EXPECT_EQ(sqr64(3037000499), 9223372030926249001);
+  EXPECT_EQ(run([] { sqr64(3037000500); }).exit_code, 215);
+}
+
+TEST(Checks, LoopOverAnEnumeration) {
+  enum Colour : std::uint8_t { red, green, blue };
+  Colour c = red;
+  std::string seen;
+  for_to(c, red, blue, [&] { seen += static_cast<char>('0' + c); });
+  for_downto(c, blue, green, [&] { seen += static_cast<char>('0' + c); });
+  EXPECT_EQ(seen, "01221");
+  EXPECT_EQ(c, green);
+}
+
 // ---- Reals ----
 
 TEST(Reals, RoundingIsHalfToEven) {
@@ -479,6 +495,19 @@ TEST(Sets, MembershipAndOperations) {
   EXPECT_TRUE(in('b', consonants));
   EXPECT_TRUE((consonants * vowels).empty());
   EXPECT_TRUE((consonants + vowels) == letters);
+}
+
+// ---- Arrays ----
+
+TEST(Arrays, ConstantArraysAreCheckedAndCharacterArraysWrittenAsTexts) {
+  auto r = run([] {
+    static const Array<Char, 1, 8> heading = char_array<1, 8>("Eredmény"_t);
+    static const Array<Int16, 1, 3> data = {7, 8, 9};
+    writeln() << heading << w(heading, 10) << data[3];
+    writeln() << data[4];
+  });
+  EXPECT_EQ(r.exit_code, 201);
+  EXPECT_EQ(report_form(r.out), "Eredm\x82ny  Eredm\x82ny9\r\n<error 201>");
 }
 
 // ---- Files ----
