@@ -69,6 +69,11 @@ class Str {
     return ch_[i - 1];
   }
   const Char* data() const { return ch_; }
+  // Sets the length byte directly (0..N, else 201): the characters up to it stay as they are.
+  void set_length(Whole n) {
+    if (n < 0 || n > N) run_error(err_range);
+    len_ = static_cast<std::uint8_t>(n);
+  }
 
  private:
   void assign(TextView t) {

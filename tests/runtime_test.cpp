@@ -291,6 +291,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   s[6] = 'x';
                                 },
                                 201},
+                      CheckCase{"text length past the capacity",
+                                [] {
+                                  Str<5> s;
+                                  s.set_length(6);
+                                },
+                                201},
                       CheckCase{"real store overflow",
                                 [] {
                                   real = 1e200L;
@@ -334,6 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Checks, SquareWrapsWithoutCheck) { EXPECT_EQ(sqr32(46341), -2147479015); }
+
+TEST(Checks, ExactSquare) { EXPECT_EQ(sqr64(-65535), 4294836225); }
 
 TEST(Checks, LoopVariableMayRunToTheTypesEnd) {
   Int16 i;
@@ -432,6 +440,10 @@ TEST(Texts, Operations) {
   insert(", you"_t, s, 6);
   EXPECT_EQ(str(s), "Hello, you");
   EXPECT_EQ(str(int_to_text(-32768)), "-32768");
+  s.set_length(3);
+  EXPECT_EQ(str(s), "Hel");
+  s.set_length(5);
+  EXPECT_EQ(str(s), "Hello");
 }
 
 TEST(Texts, ConversionToNumbers) {
