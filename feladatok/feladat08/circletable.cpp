@@ -35,9 +35,8 @@ void SZAMITASOK(KOROK& KR, Int16 DB) {
 void EREDMENYTKIIR(KOROK KR, Int16 DB) {
   Int16 I;
   writeln() << "   sugár     terület     kerület"_t;
-  for_to(I, 1, DB, [&] {
-    writeln() << w(KR[I].SUGAR, 8, 1) << w(KR[I].TER, 12, 2) << w(KR[I].KER, 12, 2);
-  });
+  for_to(I, 1, DB,
+         [&] { writeln() << w(KR[I].SUGAR, 8, 1) << w(KR[I].TER, 12, 2) << w(KR[I].KER, 12, 2); });
 }
 
 void main_body() {

@@ -54,7 +54,9 @@ void TARTALMAZ(Int16 X_KOORD, Int16 Y_KOORD, Int16 N, T_TOMB Z) {
       VAN = 1;
     }
   });
-  if (VAN == 0) writeln() << "Egy téglalap sincs"_t << " amely tartalmazná a koordinátapontot!"_t;
+  if (VAN == 0)
+    writeln() << "Egy téglalap sincs"_t
+              << " amely tartalmazná a koordinátapontot!"_t;
 }
 
 void main_body() {

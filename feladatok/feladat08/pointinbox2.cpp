@@ -70,7 +70,7 @@ void main_body() {
   if (J == -1)
     writeln() << "Nincs belső pont."_t;
   else
-    writeln() << w(J, 2) << ". téglalapnál van "_t << "a legkisebb távolság: "_t
-              << w(TAVOLSAG, 6, 2);
+    writeln() << w(J, 2) << ". téglalapnál van "_t
+              << "a legkisebb távolság: "_t << w(TAVOLSAG, 6, 2);
   readln();
 }
