@@ -38,8 +38,9 @@ Int16 PARATLANOSSZEGSZAMOL(TOMB Y, Int16 N) {
 
 void PAROSATLAGSZAMOL(TOMB Y, Int16 N, Real& PATLAG) {
   Int16 I;
-  Int16 PDB = 0;
+  Int16 PDB;
   PATLAG = 0;
+  PDB = 0;
   for_to(I, 1, N, [&] {
     if (mod(Y[I], 2) == 0) {
       PATLAG = PATLAG + Y[I];
