@@ -341,6 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Checks, SquareWrapsWithoutCheck) { EXPECT_EQ(sqr32(46341), -2147479015); }
 
+TEST(Checks, ExactSquare) { EXPECT_EQ(sqr64(-65535), 4294836225); }
+
 TEST(Checks, LoopVariableMayRunToTheTypesEnd) {
   Int16 i;
   Whole passes = 0;
@@ -454,6 +456,10 @@ TEST(Texts, Operations) {
   insert(", you"_t, s, 6);
   EXPECT_EQ(str(s), "Hello, you");
   EXPECT_EQ(str(int_to_text(-32768)), "-32768");
+  s.set_length(3);
+  EXPECT_EQ(str(s), "Hel");
+  s.set_length(5);
+  EXPECT_EQ(str(s), "Hello");
 }
 
 TEST(Texts, LengthSetAfterTheCharacters) {
