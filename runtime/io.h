@@ -159,6 +159,19 @@ void readln(T&... xs) {
   readln(input, xs...);
 }
 
+// A number read from its own line and handed back, for a store made after the read: an array
+// element whose index is tested only once its value has been read.
+inline Whole readln_whole(TextFile& f = input) {
+  Whole x = 0;
+  readln(f, x);
+  return x;
+}
+inline Real readln_real(TextFile& f = input) {
+  Real x;
+  readln(f, x);
+  return x;
+}
+
 bool eof(TextFile& f = input);
 bool eoln(TextFile& f = input);
 
