@@ -21,6 +21,8 @@ std::int32_t sqr32(Whole x) {
   return static_cast<std::int32_t>(u * u);
 }
 
+Whole sqr64(Whole x) { return x * x; }
+
 std::int16_t low16(Whole x) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(x)); }
 
 bool odd(Whole x) { return (x & 1) != 0; }

@@ -59,6 +59,12 @@ class Str {
   TextView view() const { return {ch_, len_ < N ? len_ : N}; }
 
   int length() const { return view().len; }
+  // Sets the length byte of a text built character by character (its characters are already in
+  // place); a length outside 0..255 stops with 201, one above N is read as N.
+  void set_length(Whole n) {
+    if (n < 0 || n > 255) run_error(err_range);
+    len_ = static_cast<std::uint8_t>(n);
+  }
   // The character at position i (1..N, checked against the declared size, not the length).
   Char& operator[](Whole i) {
     if (i < 1 || i > N) run_error(err_range);
