@@ -21,7 +21,10 @@ std::int32_t sqr32(Whole x) {
   return static_cast<std::int32_t>(u * u);
 }
 
-Whole sqr64(Whole x) { return x * x; }
+Whole sqr64(Whole x) {
+  if (x < -3037000499 || x > 3037000499) run_error(err_integer_overflow);
+  return x * x;
+}
 
 std::int16_t low16(Whole x) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(x)); }
 

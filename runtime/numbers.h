@@ -91,7 +91,8 @@ Whole div(Whole a, Whole b);
 Whole mod(Whole a, Whole b);
 // The square of a whole number, taken in 32 bits with wrap-around and no check.
 std::int32_t sqr32(Whole x);
-// The square of a 16- or 32-bit whole number, exact in 64 bits.
+// The square of a whole number, exact in 64 bits (the square of any 32-bit value fits); beyond
+// that it stops with 215.
 Whole sqr64(Whole x);
 // The low 16 bits taken as signed: a store without the range check.
 std::int16_t low16(Whole x);
