@@ -1,0 +1,24 @@
+// The entry point of a heap-checked build of a program: as the ordinary one, but at the main
+// body's normal end every heap block taken since the start must have been given back. Blocks
+// left over are reported on standard output and end the run with exit code 1, which no dialogue
+// expects, so the program's own dialogue cases show the balance.
+#include <cstddef>
+
+#include "errors.h"
+#include "heap.h"
+#include "io.h"
+#include "start.h"
+
+using namespace rt;
+
+int main() {
+  start();
+  const std::size_t before = heap_blocks_in_use();
+  main_body();
+  const std::size_t left = heap_blocks_in_use() - before;
+  if (left != 0) {
+    writeln() << "heap blocks not given back: "_t << static_cast<Whole>(left);
+    halt(1);
+  }
+  halt(0);
+}
