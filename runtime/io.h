@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "arrays.h"
 #include "cp852.h"
 #include "numbers.h"
 #include "text.h"
@@ -159,17 +158,6 @@ template <class... T>
 void readln(T&... xs) {
   readln(input, xs...);
 }
-// Reads a number into element i of an array and drops the rest of the line. The number is read
-// first and stored afterwards, so an index outside the bounds stops the program (201) only
-// after its value has been typed.
-template <class T, Whole Lo, Whole Hi>
-void readln_element(Array<T, Lo, Hi>& a, Whole i) {
-  T value{};
-  read(input, value);
-  a[i] = value;
-  read_line_end(input);
-}
-
 // A number read from its own line and handed back, for a store made after the read: an array
 // element whose index is tested only once its value has been read.
 inline Whole readln_whole(TextFile& f = input) {

@@ -9,6 +9,6 @@ void OLVAS(PTOMB& X, Int16& N) {
   X = new_block<TOMB>();
   for_to(I, 1, N, [&] {
     write() << w(I, 2) << ". adat: "_t;
-    readln_element(*X, I);
+    (*X)[I] = readln_whole();
   });
 }

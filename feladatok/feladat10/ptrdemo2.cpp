@@ -21,7 +21,7 @@ void main_body() {
   readln(DB);
   for_to(I, 1, DB, [&] {
     write() << w(I, 2) << ". adat: "_t;
-    readln_element(*PT, I);
+    (*PT)[I] = readln_real();
   });
   *OSSZEG = 0;
   *MIN = (*PT)[1];
