@@ -16,6 +16,9 @@ namespace {
 void open_file(FileOfRecords& f, int flags) {
   if (io_pending()) return;
   if (f.mode != FileMode::closed) close(f);
+  // Standard output holds nothing to read back: reading a file under an empty name is refused
+  // rather than read from output's handle.
+  if (f.name.empty() && !(flags & O_CREAT)) return io_fail(err_not_open_for_input);
   if (f.name.empty()) {  // no disk file: bound to standard output
     flush(output);
     f.fd = 1;

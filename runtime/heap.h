@@ -30,6 +30,13 @@ void dispose(T* p) {
   heap_give_back(p);
 }
 
+// The variable a pointer leads to; a null pointer stops with 216 before any memory is touched.
+template <class T>
+T& deref(T* p) {
+  if (!p) run_error(err_access_violation);
+  return *p;
+}
+
 // ---- Objects ----
 // A method table: the instance size, its negation, the ancestor's table, the virtual methods in
 // slot order and a closing 0.

@@ -75,6 +75,17 @@ class Str {
     return ch_[i - 1];
   }
   const Char* data() const { return ch_; }
+  // The storage as a program that indexes it directly sees it: position 0 is the length byte,
+  // 1..N the characters (those past the length as they were left). Checked against 0..N.
+  Char storage(Whole i) const {
+    if (i < 0 || i > N) run_error(err_range);
+    return i == 0 ? len_ : ch_[i - 1];
+  }
+  // Sets the length byte by hand, keeping the characters (the byte's store is checked).
+  void set_length(Whole n) {
+    if (n < 0 || n > 255) run_error(err_range);
+    len_ = static_cast<std::uint8_t>(n);
+  }
 
  private:
   void assign(TextView t) {

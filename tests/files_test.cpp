@@ -80,4 +80,25 @@ TEST(TextFile, AFolderIsNoTextFileToRead) {
   EXPECT_EQ(f.mode, rt::FileMode::closed);
 }
 
+TEST(TypedFile, AnEmptyNameCannotBeReadBack) {
+  rt::FileOf<rt::Int16> f;
+  rt::bind(f, rt::TextView());
+  rt::io_checks(false);
+  rt::open_existing(f);
+  rt::io_checks(true);
+  EXPECT_EQ(rt::io_result(), rt::err_not_open_for_input);
+  EXPECT_EQ(f.mode, rt::FileMode::closed);
+  EXPECT_EQ(f.fd, -1);
+}
+
+TEST(BoundedText, StoragePositionZeroIsTheLengthByteAndSetLengthKeepsTheCharacters) {
+  rt::Str<5> s = rt::TextView(reinterpret_cast<const rt::Char*>("abc"), 3);
+  EXPECT_EQ(s.storage(0), 3);
+  EXPECT_EQ(s.storage(3), 'c');
+  EXPECT_EQ(s.storage(5), 0);
+  s.set_length(1);
+  EXPECT_EQ(s.length(), 1);
+  EXPECT_EQ(s.storage(2), 'b');
+}
+
 }  // namespace
