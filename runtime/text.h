@@ -81,11 +81,6 @@ class Str {
     if (i < 0 || i > N) run_error(err_range);
     return i == 0 ? len_ : ch_[i - 1];
   }
-  // Sets the length byte by hand, keeping the characters (the byte's store is checked).
-  void set_length(Whole n) {
-    if (n < 0 || n > 255) run_error(err_range);
-    len_ = static_cast<std::uint8_t>(n);
-  }
 
  private:
   void assign(TextView t) {
