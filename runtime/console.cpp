@@ -146,7 +146,7 @@ Key read_sequence() {
   bool csi = b == '[';
   // Parameter bytes (digits, ";" and the like), intermediate bytes, then the final byte.
   int param[2] = {0, 0}, count = 0;
-  bool odd = false;
+  bool unusual = false;  // private or intermediate bytes: no key of the editor's
   for (;;) {
     int c = read_byte(sequence_gap_ms);
     if (c < 0) return key_none;
@@ -155,12 +155,14 @@ Key read_sequence() {
     } else if (c == ';') {
       ++count;
     } else if (c >= 0x20 && c <= 0x3F) {
-      odd = true;
-    } else if (c == '[' && csi && param[0] == 0 && count == 0 && !odd) {
+      unusual = true;
+    } else if (c == '[' && csi && param[0] == 0 && count == 0 && !unusual) {
       read_byte(sequence_gap_ms);  // the Linux console's F1-F5: ESC [ [ A..E
       return key_none;
     } else if (c >= 0x40 && c <= 0x7E) {
-      if (odd || count > 1 || (count == 1 && param[1] > 1)) return key_none;
+      // A modifier is the second parameter (ESC [1;5C), or for an SS3 key the first (ESC O5C).
+      bool modified = count > 1 || (count == 1 && param[1] > 1) || (c != '~' && param[0] > 1);
+      if (unusual || modified) return key_none;
       switch (c) {
         case 'D':
           return key_left;
