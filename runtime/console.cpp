@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,30 +18,98 @@ namespace {
 
 constexpr int max_line = 254;
 
-termios saved;
-bool raw_mode = false;
+termios saved;  // the terminal as the program found it
+termios raw;    // the editor's mode
+volatile sig_atomic_t raw_mode = 0;
 
+// Modes change with TCSANOW: neither waiting for output nor dropping what was typed ahead.
 void restore_terminal() {
-  if (raw_mode) tcsetattr(0, TCSAFLUSH, &saved);
+  if (raw_mode) {
+    raw_mode = 0;
+    tcsetattr(0, TCSANOW, &saved);
+  }
 }
 
+// Back in the editor's mode after a suspend, once the program has the terminal again.
+void retake_terminal() {
+  if (!raw_mode && tcgetpgrp(0) == getpgrp() && tcsetattr(0, TCSANOW, &raw) == 0) raw_mode = 1;
+}
+
+// SIGINT, SIGQUIT, SIGTERM, SIGHUP: the terminal is given back, then the signal ends the program
+// as it would any other (the handler resets itself on entry).
+void on_ending_signal(int sig) {
+  restore_terminal();
+  raise(sig);
+}
+
+void on_suspend(int) {
+  int e = errno;
+  restore_terminal();
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &s, nullptr);  // stops here until continued
+  signal(SIGTSTP, on_suspend);
+  retake_terminal();
+  errno = e;
+}
+
+void on_continue(int) {
+  int e = errno;
+  retake_terminal();
+  errno = e;
+}
+
+void catch_signal(int sig, void (*handler)(int), int flags) {
+  struct sigaction old {};
+  sigaction(sig, nullptr, &old);
+  if (old.sa_handler == SIG_IGN) return;  // ignored from the start (nohup): left so
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sa.sa_flags = flags;
+  sigemptyset(&sa.sa_mask);
+  sigaction(sig, &sa, nullptr);
+}
+
+// Raw mode for the editor, but the terminal's interrupt and quit characters stay; its suspend
+// character does not, since Ctrl-Z is a key the editor ignores.
 void enter_raw_mode() {
   if (tcgetattr(0, &saved) != 0) return;
-  termios t = saved;
-  t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-  t.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR);
-  t.c_cc[VMIN] = 1;
-  t.c_cc[VTIME] = 0;
-  if (tcsetattr(0, TCSAFLUSH, &t) == 0) {
-    raw_mode = true;
+  raw = saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  raw.c_lflag |= ISIG;
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP})
+    catch_signal(sig, on_ending_signal, SA_RESETHAND | SA_NODEFER);
+  catch_signal(SIGTSTP, on_suspend, SA_RESTART);
+  catch_signal(SIGCONT, on_continue, SA_RESTART);
+  if (tcsetattr(0, TCSANOW, &raw) == 0) {
+    raw_mode = 1;
     rt::console_module_end = restore_terminal;
   }
 }
 
+int held = -1;  // a byte read ahead that belongs to the next key
+
+// The next typed byte; -1 when none came within timeout_ms (a negative timeout waits), -2 at
+// the end of input.
 int read_byte(int timeout_ms) {
+  if (held >= 0) {
+    int b = held;
+    held = -1;
+    return b;
+  }
   if (timeout_ms >= 0) {
     pollfd p{0, POLLIN, 0};
-    if (poll(&p, 1, timeout_ms) <= 0) return -1;
+    int r;
+    do r = poll(&p, 1, timeout_ms);
+    while (r < 0 && errno == EINTR);
+    if (r <= 0) return -1;
   }
   unsigned char b;
   ssize_t k;
@@ -62,21 +131,39 @@ enum Key {
   key_eof
 };
 
-// One key: a character (in code page 852), an editing key, or nothing of use.
-Key read_key(rt::Char& ch) {
-  static rt::Utf8Decoder dec;
+constexpr int sequence_gap_ms = 50;  // a lone Escape is told from a sequence by the pause after
+
+// The key an escape sequence stands for, read after its ESC; the sequence is consumed whole.
+// Keys with a modifier (Ctrl-Right: ESC [1;5C) are other keys, of no use to the editor.
+Key read_sequence() {
+  int b = read_byte(sequence_gap_ms);
+  if (b < 0) return key_escape;
+  if (b < 32 || b == 127) {  // Escape, then another key straight after (Escape again, Enter)
+    held = b;
+    return key_escape;
+  }
+  if (b != '[' && b != 'O') return key_none;  // Alt with a key
+  bool csi = b == '[';
+  // Parameter bytes (digits, ";" and the like), intermediate bytes, then the final byte.
+  int param[2] = {0, 0}, count = 0;
+  bool unusual = false;  // private or intermediate bytes: no key of the editor's
   for (;;) {
-    int b = read_byte(-1);
-    if (b == -2) return key_eof;
-    if (b == 13 || b == 10) return key_enter;
-    if (b == 8 || b == 127 || b == 19) return key_backspace;  // Backspace, Ctrl-S
-    if (b == 25) return key_escape;                           // Ctrl-Y
-    if (b == 27) {
-      int b2 = read_byte(30);
-      if (b2 < 0) return key_escape;
-      if (b2 != '[' && b2 != 'O') return key_none;
-      int b3 = read_byte(30);
-      switch (b3) {
+    int c = read_byte(sequence_gap_ms);
+    if (c < 0) return key_none;
+    if (c >= '0' && c <= '9') {
+      if (count < 2) param[count] = param[count] * 10 + (c - '0');
+    } else if (c == ';') {
+      ++count;
+    } else if (c >= 0x20 && c <= 0x3F) {
+      unusual = true;
+    } else if (c == '[' && csi && param[0] == 0 && count == 0 && !unusual) {
+      read_byte(sequence_gap_ms);  // the Linux console's F1-F5: ESC [ [ A..E
+      return key_none;
+    } else if (c >= 0x40 && c <= 0x7E) {
+      // A modifier is the second parameter (ESC [1;5C), or for an SS3 key the first (ESC O5C).
+      bool modified = count > 1 || (count == 1 && param[1] > 1) || (c != '~' && param[0] > 1);
+      if (unusual || modified) return key_none;
+      switch (c) {
         case 'D':
           return key_left;
         case 'C':
@@ -86,21 +173,45 @@ Key read_key(rt::Char& ch) {
         case 'F':
           return key_end;
         case 'M':
-          return key_enter;  // the keypad's Enter in application mode
-      }
-      if (b3 >= '0' && b3 <= '9') {
-        int b4 = read_byte(30);
-        if (b4 == '~') {
-          if (b3 == '1' || b3 == '7') return key_home;
-          if (b3 == '4' || b3 == '8') return key_end;
-        }
+          return csi ? key_none : key_enter;  // the keypad's Enter in application mode
+        case '~':
+          if (param[0] == 1 || param[0] == 7) return key_home;
+          if (param[0] == 4 || param[0] == 8) return key_end;
+          return key_none;
       }
       return key_none;
+    } else {  // a control byte cuts the sequence short and is a key of its own
+      held = c;
+      return key_none;
     }
-    if (b < 32) continue;  // Ctrl-Z and the other control keys are ignored
-    int c = dec.feed(static_cast<unsigned char>(b));
-    if (c < 0) continue;
-    ch = static_cast<rt::Char>(c);
+  }
+}
+
+// One key: a character (in code page 852), an editing key, or nothing of use.
+Key read_key(rt::Char& ch) {
+  static rt::Utf8Decoder dec;
+  for (;;) {
+    int b = read_byte(-1);
+    if (b == -2) {
+      if (!dec.finish()) return key_eof;
+      ch = rt::Utf8Decoder::replacement;
+      return key_char;
+    }
+    if (dec.pending() && (b < dec.lo || b > dec.hi)) {
+      // A sequence broken off: its replacement now, the byte that broke it as the next key.
+      held = b;
+      dec.finish();
+      ch = rt::Utf8Decoder::replacement;
+      return key_char;
+    }
+    if (b == 13 || b == 10) return key_enter;
+    if (b == 8 || b == 127 || b == 19) return key_backspace;  // Backspace, Ctrl-S
+    if (b == 25) return key_escape;                           // Ctrl-Y
+    if (b == 27) return read_sequence();
+    if (b < 32) continue;  // Ctrl-Z, Ctrl-D and the other control keys are ignored
+    rt::Char out[2];       // one at most: a break is handled above
+    if (dec.feed(static_cast<unsigned char>(b), out) == 0) continue;
+    ch = out[0];
     return key_char;
   }
 }
@@ -183,8 +294,10 @@ int edit_line(unsigned char* buf, int max) {
   return n;
 }
 
+// The editor needs a terminal on both sides: with output redirected, the terminal's own line
+// mode (with its echo) serves, as in every other program.
 void take_over_console() {
-  if (rt::input.console) {
+  if (rt::input.console && rt::output.console) {
     enter_raw_mode();
     if (raw_mode) rt::set_console_input(edit_line);
   }

@@ -26,10 +26,11 @@ void open_file(FileOfRecords& f, int flags) {
     return;
   }
   if (f.name.find('\0') != std::string::npos) return io_fail(err_file_not_found);
+  std::string path = file_system_name(f.name);
   int fd;
-  do fd = ::open(f.name.c_str(), flags, 0666);
+  do fd = ::open(path.c_str(), flags, 0666);
   while (fd < 0 && errno == EINTR);
-  if (fd < 0) return io_fail(open_error_number(errno, f.name));
+  if (fd < 0) return io_fail(open_error_number(errno, path));
   f.fd = fd;
   f.mode = FileMode::inout;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "realtext.h"
+#include "terminal.h"
 
 namespace rt {
 
@@ -174,6 +175,15 @@ void io_fail(int n) {
 
 void set_console_input(InputSource src) { console_in = src; }
 void set_console_output(OutputSink sink) { console_out = sink; }
+
+std::string file_system_name(const std::string& name) {
+  std::string path;
+  for (char c : name) {
+    char u[4];
+    path.append(u, static_cast<size_t>(utf8_encode(static_cast<Char>(c), u)));
+  }
+  return path;
+}
 
 int open_error_number(int e, const std::string& name) {
   if (e == ENOENT) {
@@ -372,12 +382,13 @@ void open_text(TextFile& f, FileMode mode) {
     f.console = (mode == FileMode::input ? input : output).console;
   } else {
     if (f.name.find('\0') != std::string::npos) return io_fail(err_file_not_found);
+    std::string path = file_system_name(f.name);
     int fd;
     do
-      fd = mode == FileMode::input ? ::open(f.name.c_str(), O_RDONLY)
-                                   : ::open(f.name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      fd = mode == FileMode::input ? ::open(path.c_str(), O_RDONLY)
+                                   : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) return io_fail(open_error_number(errno, f.name));
+    if (fd < 0) return io_fail(open_error_number(errno, path));
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder opens, but is no text
       ::close(fd);

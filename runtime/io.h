@@ -192,6 +192,9 @@ void set_console_output(OutputSink sink);
 void flush(TextFile& f);
 // Writes out standard output and every text file still open for output (at the program's end).
 void flush_all();
+// The name a file has on the file system: the program's code page 852 bytes in UTF-8, so that
+// every other program on the machine shows it as typed.
+std::string file_system_name(const std::string& name);
 // The error number of a failed system call on a file (errno).
 int file_error_number(int sys_errno);
 // The same for a failed open of the named file.

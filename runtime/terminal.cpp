@@ -53,27 +53,41 @@ void terminal_write_cp852(const unsigned char* b, int n) {
   terminal_write(out, k);
 }
 
-int Utf8Decoder::feed(unsigned char b) {
-  if (need == 0) {
-    if (b < 0x80) return b;
-    if ((b & 0xE0) == 0xC0)
-      code = b & 0x1F, need = 1;
-    else if ((b & 0xF0) == 0xE0)
-      code = b & 0x0F, need = 2;
-    else if ((b & 0xF8) == 0xF0)
-      code = b & 0x07, need = 3;
-    else
-      return '?';
-    return -1;
-  }
-  if ((b & 0xC0) != 0x80) {
+int Utf8Decoder::feed(unsigned char b, Char out[2]) {
+  int n = 0;
+  if (need > 0) {
+    if (b >= lo && b <= hi) {
+      code = (code << 6) | (b & 0x3F);
+      lo = 0x80, hi = 0xBF;
+      if (--need > 0) return 0;
+      int c = unicode_to_cp852(code);
+      out[0] = c < 0 ? replacement : static_cast<Char>(c);
+      return 1;
+    }
     need = 0;
-    return '?';
+    out[n++] = replacement;
   }
-  code = (code << 6) | (b & 0x3F);
-  if (--need > 0) return -1;
-  int c = unicode_to_cp852(code);
-  return c < 0 ? '?' : c;
+  if (b < 0x80) {
+    out[n++] = b;
+    return n;
+  }
+  // The first continuation byte's range rules out overlong forms, surrogates and code points
+  // past U+10FFFF.
+  lo = 0x80, hi = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    code = b & 0x1F, need = 1;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    code = b & 0x0F, need = 2;
+    if (b == 0xE0) lo = 0xA0;
+    if (b == 0xED) hi = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    code = b & 0x07, need = 3;
+    if (b == 0xF0) lo = 0x90;
+    if (b == 0xF4) hi = 0x8F;
+  } else {
+    out[n++] = replacement;
+  }
+  return n;
 }
 
 namespace {
@@ -81,22 +95,33 @@ namespace {
 // A cooked terminal line: UTF-8 in, code page 852 out, LF becoming CR LF.
 int read_cooked(unsigned char* buf, int max) {
   static Utf8Decoder dec;
+  static bool ended = false;  // the end of input came with a sequence unfinished
+  if (ended) {
+    ended = false;
+    return 0;
+  }
+  // Each typed byte gives at most three (a replacement, then LF as CR LF), so a third of buf is
+  // read at a time.
+  unsigned char raw[85];
+  size_t want = std::min(sizeof raw, static_cast<size_t>(max) / 3);
   int n = 0;
-  // Each typed byte gives at most two (LF: CR LF), so half of buf is read at a time.
-  unsigned char raw[128];
-  size_t want = std::min(sizeof raw, static_cast<size_t>(max) / 2);
-  ssize_t k;
-  do k = ::read(0, raw, want);
-  while (k < 0 && errno == EINTR);
-  if (k <= 0) return 0;
-  for (ssize_t i = 0; i < k; ++i) {
-    if (raw[i] == '\n') {
-      buf[n++] = 13;
-      buf[n++] = 10;
-      continue;
+  while (n == 0) {  // a read may end inside a sequence, completing nothing yet
+    ssize_t k;
+    do k = ::read(0, raw, want);
+    while (k < 0 && errno == EINTR);
+    if (k <= 0) {
+      if (!dec.finish()) return 0;
+      ended = true;
+      buf[0] = Utf8Decoder::replacement;
+      return 1;
     }
-    int c = dec.feed(raw[i]);
-    if (c >= 0) buf[n++] = static_cast<unsigned char>(c);
+    for (ssize_t i = 0; i < k; ++i) {
+      Char out[2];
+      for (int j = 0, m = dec.feed(raw[i], out); j < m; ++j) {
+        if (out[j] == '\n') buf[n++] = 13;
+        buf[n++] = out[j];
+      }
+    }
   }
   return n;
 }

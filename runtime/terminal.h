@@ -11,13 +11,23 @@ void terminal_write(const char* s, int n);
 // Writes code page 852 bytes to the terminal as UTF-8.
 void terminal_write_cp852(const unsigned char* b, int n);
 
-// Turns typed UTF-8 into code page 852, byte by byte.
+// Turns typed UTF-8 into code page 852, byte by byte. An invalid or cut-short sequence gives one
+// replacement character, and the byte that broke it counts on its own.
 struct Utf8Decoder {
+  static constexpr Char replacement = '?';
   char32_t code = 0;
-  int need = 0;
-  // The code page 852 byte a sequence ends in ('?' when the code page lacks it), or -1 while
-  // the sequence goes on.
-  int feed(unsigned char b);
+  int need = 0;                        // continuation bytes still to come
+  unsigned char lo = 0x80, hi = 0xBF;  // the range the next one must lie in
+  // Feeds one byte; out gets the code page 852 bytes it completes (at most two: the replacement
+  // for a sequence it breaks, then its own). Returns their count.
+  int feed(unsigned char b, Char out[2]);
+  bool pending() const { return need > 0; }
+  // Drops a sequence left unfinished; true when it owes a replacement character.
+  bool finish() {
+    bool owed = need > 0;
+    need = 0;
+    return owed;
+  }
 };
 
 }  // namespace rt

@@ -14,6 +14,7 @@ A case file holds cases separated by "=== name" lines. Inside a case:
   expect file NAME:       a file expected after the run (text or hex, as above)
   expect file NAME hex:
   expect no file NAME     the file must not exist after the run
+A file NAME is UTF-8 on disk, as the programs name their files.
 Section lines start with "|" (an optional blank after it is not part of the text). Texts are
 UTF-8 in the case file and code page 852 for the program; every line ends in CR LF, except a
 line whose last character is a lone "\\", which ends there. Escapes: \\\\ \\t \\r \\n \\e \\xHH.
@@ -183,13 +184,18 @@ def compare_stdout(expected, actual):
     return None
 
 
+def disk_path(folder, name):
+    """A file's path in bytes: its name in UTF-8 whatever the locale."""
+    return os.path.join(os.fsencode(folder), name.encode("utf-8"))
+
+
 def run_case(case, program, bindir):
     exe = os.path.abspath(os.path.join(bindir, program))
     if not os.path.exists(exe):
         return f"no program {program!r} in {bindir}"
     with tempfile.TemporaryDirectory(prefix="dialogue-") as work:
         for name, data in case.files.items():
-            with open(os.path.join(work, name), "wb") as f:
+            with open(disk_path(work, name), "wb") as f:
                 f.write(data)
         try:
             proc = subprocess.run([exe], input=case.stdin, cwd=work, capture_output=True, timeout=20)
@@ -203,7 +209,7 @@ def run_case(case, program, bindir):
             if diff:
                 problems.append("standard output differs at " + diff)
         for name, data in case.expect_files.items():
-            path = os.path.join(work, name)
+            path = disk_path(work, name)
             if not os.path.exists(path):
                 problems.append(f"file {name} was not written")
                 continue
@@ -212,7 +218,7 @@ def run_case(case, program, bindir):
             if got != data:
                 problems.append(f"file {name} differs:\n  expected: {data.hex(' ')}\n  actual:   {got.hex(' ')}")
         for name in case.expect_absent:
-            if os.path.exists(os.path.join(work, name)):
+            if os.path.exists(disk_path(work, name)):
                 problems.append(f"file {name} should not exist")
         if proc.stderr:
             problems.append("standard error: " + proc.stderr.decode("utf-8", "replace")[:2000])

@@ -1,0 +1,366 @@
+#!/usr/bin/env python3
+"""Runs programs on a pseudo-terminal as a user meets them: keys typed into the line editor
+(quadroots1, numerikus) and into the terminal's own line mode (szoveg), interrupts and other
+signals, a suspend and resume, type-ahead, broken UTF-8, output redirected while input is the
+terminal, and a file name typed in accented letters. After every run the terminal's settings must
+be as they were before it.
+
+Usage: terminal_test.py --bin DIR. Exits 77 (skipped) when no pseudo-terminal can be had.
+"""
+import fcntl
+import os
+import resource
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+SKIPPED = 77
+TIMEOUT = 10  # seconds for any one thing to happen; nothing waits longer
+BIN = "build/bin"
+
+
+class Failure(Exception):
+    pass
+
+
+def deadline_loop(what, timeout=TIMEOUT):
+    """Yields until the caller breaks out; fails after timeout seconds. what: a text, or a
+    function giving it (called only on failure)."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        yield
+        time.sleep(0.01)
+    raise Failure(f"timed out waiting for {what() if callable(what) else what}")
+
+
+class Session:
+    """One program on a fresh pseudo-terminal, run as the foreground job of a tiny job-control
+    shell that leads the terminal's session (so that a suspend really stops the program)."""
+
+    def __init__(self, program, typeahead=b"", stdout_pipe=False):
+        self.pid = self.shell = self.out = self.report = None
+        self.master, self.slave = os.openpty()
+        self.before = termios.tcgetattr(self.slave)
+        self.shown = b""   # the bytes the terminal shows
+        self.screen = b""  # the same, without the CR that the terminal puts before each LF
+        self.mark = 0
+        if typeahead:  # typed while "the shell was busy": the terminal echoes it in line mode
+            os.write(self.master, typeahead)
+            self.expect(typeahead.split(b"\r")[-2] + b"\r\n")
+            self.mark = len(self.screen)
+        self.work = tempfile.TemporaryDirectory(prefix="terminal-")
+        out_r = out_w = None
+        if stdout_pipe:
+            out_r, out_w = os.pipe()
+        report_r, report_w = os.pipe()
+        exe = os.path.abspath(os.path.join(BIN, program))
+        self.shell = os.fork()
+        if self.shell == 0:
+            self._shell(exe, out_w, report_w)
+        os.close(report_w)
+        if out_w is not None:
+            os.close(out_w)
+        self.out = out_r
+        self.report = os.fdopen(report_r, "rb", buffering=0)
+        self.pid = int(self._report_line())
+
+    def _shell(self, exe, out_w, report_w):
+        try:
+            os.close(self.master)
+            os.setsid()
+            fcntl.ioctl(self.slave, termios.TIOCSCTTY, 0)
+            pid = os.fork()
+            if pid == 0:
+                os.setpgid(0, 0)
+                signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+                os.tcsetpgrp(self.slave, os.getpid())
+                for sig in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM, signal.SIGHUP,
+                            signal.SIGTSTP, signal.SIGCONT, signal.SIGTTOU, signal.SIGPIPE):
+                    signal.signal(sig, signal.SIG_DFL)
+                resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+                os.chdir(self.work.name)
+                os.dup2(self.slave, 0)
+                os.dup2(out_w if out_w is not None else self.slave, 1)
+                os.dup2(self.slave, 2)
+                os.execv(exe, [exe])
+            os.write(report_w, f"{pid}\n".encode())
+            _, status = os.waitpid(pid, 0)
+            os.write(report_w, f"{status}\n".encode())
+        finally:
+            os._exit(0)
+
+    def _report_line(self):
+        line = b""
+        for _ in deadline_loop("the job-control shell"):
+            if select.select([self.report], [], [], 0.1)[0]:
+                c = self.report.read(1)
+                if not c:
+                    raise Failure("the job-control shell ended early")
+                if c == b"\n":
+                    return line.decode()
+                line += c
+
+    def close(self):
+        for pid in (self.pid, self.shell):
+            if pid:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+        if self.shell:
+            try:
+                os.waitpid(self.shell, 0)
+            except ChildProcessError:
+                pass
+        for fd in (self.master, self.slave, self.out):
+            if fd is not None:
+                os.close(fd)
+        if self.report:
+            self.report.close()
+        self.work.cleanup()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # ---- the terminal's side ----
+    def _pump(self, wait):
+        if select.select([self.master], [], [], wait)[0]:
+            try:
+                self.shown += os.read(self.master, 4096)
+                self.screen = self.shown.replace(b"\r\r\n", b"\r\n")
+            except OSError:
+                pass
+
+    def expect(self, text):
+        """Waits for text (str: shown as UTF-8) on the screen after the mark; returns what came
+        between the mark and it, and moves the mark past it."""
+        want = text.encode() if isinstance(text, str) else text
+        for _ in deadline_loop(lambda: f"{want!r} on the screen; it shows {self.screen[self.mark:]!r}"):
+            at = self.screen.find(want, self.mark)
+            if at >= 0:
+                between = self.screen[self.mark:at]
+                self.mark = at + len(want)
+                return between
+            self._pump(0.05)
+
+    def type(self, keys):
+        os.write(self.master, keys.encode() if isinstance(keys, str) else keys)
+
+    def settings(self):
+        return termios.tcgetattr(self.slave)
+
+    def wait_editor_mode(self, raw=True):
+        for _ in deadline_loop("the editor's raw mode" if raw else "the terminal's line mode"):
+            if bool(self.settings()[3] & termios.ICANON) != raw:
+                return
+
+    def wait_input_taken(self):
+        """Waits until the program has read everything typed so far."""
+        for _ in deadline_loop("the program to read what was typed"):
+            if int.from_bytes(fcntl.ioctl(self.slave, termios.FIONREAD, b"\0\0\0\0"), "little") == 0:
+                return
+
+    def status(self):
+        """The program's wait status, once it ended; the screen keeps all it showed."""
+        status = int(self._report_line())
+        for _ in range(20):
+            self._pump(0.01)
+        return status
+
+    def end(self, exit_code=None, signal_number=None):
+        """Checks how the program ended and that the terminal's settings are as they were."""
+        st = self.status()
+        if signal_number is not None:
+            if not os.WIFSIGNALED(st) or os.WTERMSIG(st) != signal_number:
+                raise Failure(f"expected the end by signal {signal_number}, got status {st:#x}")
+        elif not os.WIFEXITED(st) or os.WEXITSTATUS(st) != exit_code:
+            raise Failure(f"expected exit code {exit_code}, got status {st:#x}")
+        after = self.settings()
+        if after != self.before:
+            raise Failure(f"terminal settings not restored:\n  before {self.before}\n  after  {after}")
+
+    def left_typed(self):
+        """What the program left unread, as the shell will get it."""
+        if not select.select([self.slave], [], [], 1)[0]:
+            return b""
+        return os.read(self.slave, 4096)
+
+
+def same(actual, expected, what):
+    if actual != expected:
+        raise Failure(f"{what}: expected {expected!r}, got {actual!r}")
+
+
+# ---- the cases ----
+
+def editor_keys():
+    """Ctrl-Z and Ctrl-D are ignored; escape sequences are consumed whole; the editing keys edit."""
+    with Session("quadroots1") as s:
+        s.expect("\x1b[2J\x1b[H   Másodfokú egyenlet megoldása\r\n")
+        s.expect("A: ")
+        s.wait_editor_mode()
+        # Ctrl-Right, Shift-Left, F5, F1 (SS3), Delete, Ctrl-Up: none of them the editor's keys.
+        s.type(b"1\x1a\x04\x1b[1;5C\x1b[1;2D\x1b[15~\x1bOP\x1b[3~\x1b[1;5A\r")
+        same(s.expect("B: "), b"1\r\n", "echo of A")
+        s.type(b"-4\x1b[D3\r")  # Left, then overwrite
+        same(s.expect("C: "), b"-4\b3\r\n", "echo of B")
+        s.type(b"2\r")
+        same(s.expect("X2=  1.0000\r\n"),
+             "2\r\nAz egyenlet megoldásai\r\nX1=  2.0000\r\n".encode(), "the roots")
+        s.type(b"\r")
+        s.end(exit_code=0)
+
+
+def interrupts():
+    """Interrupt and quit keys and ending signals end the editor as they end any program, the
+    terminal given back first; a run-time error stop gives it back too."""
+    for what, act, sig in (("Ctrl-C", b"\x03", signal.SIGINT), ("Ctrl-\\", b"\x1c", signal.SIGQUIT),
+                           ("SIGTERM", signal.SIGTERM, signal.SIGTERM),
+                           ("SIGHUP", signal.SIGHUP, signal.SIGHUP)):
+        with Session("quadroots1") as s:
+            s.expect("A: ")
+            s.wait_editor_mode()
+            s.type("1")
+            s.expect("1")
+            if isinstance(act, bytes):
+                s.type(act)
+            else:
+                os.kill(s.pid, act)
+            try:
+                s.end(signal_number=sig)
+            except Failure as e:
+                raise Failure(f"{what}: {e}")
+    with Session("szoveg") as s:  # the same as in a program without the editor
+        s.expect("Szöveg: ")
+        s.type("alma\x03")
+        s.end(signal_number=signal.SIGINT)
+    with Session("quadroots1") as s:
+        s.expect("A: ")
+        s.type("x\r")
+        s.expect("x\r\nRuntime error 106 at $")
+        s.end(exit_code=106)
+
+
+def suspend():
+    """Stopped from outside, the editor gives the terminal back; continued, it takes raw mode
+    again and goes on with the line, echoing each key once."""
+    with Session("quadroots1") as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        s.type("1")
+        s.expect("1")
+        os.kill(s.pid, signal.SIGTSTP)
+        for _ in deadline_loop("the program to stop"):
+            with open(f"/proc/{s.pid}/stat") as f:
+                if f.read().rsplit(")", 1)[1].split()[0] == "T":
+                    break
+        same(s.settings(), s.before, "settings while stopped")
+        os.kill(s.pid, signal.SIGCONT)
+        s.wait_editor_mode()
+        s.type("2\r")
+        same(s.expect("B: "), b"2\r\n", "echo after the resume")
+        s.type("-24\r12\r")
+        s.expect("X=  1.0000\r\n")  # A was 12: the line survived the suspend
+        s.type("\r")
+        s.end(exit_code=0)
+
+
+def typeahead():
+    """Lines typed before the program reaches its prompt are read; lines typed past its last
+    read are left for the shell."""
+    with Session("quadroots1", typeahead=b"1\r-3\r2\r\rnext\r") as s:
+        s.expect("X1=  2.0000\r\nX2=  1.0000\r\n")
+        s.end(exit_code=0)
+        same(s.left_typed(), b"next\n", "type-ahead left after the editor")
+    with Session("szoveg", typeahead=b"alma\r\rnext\r") as s:
+        s.expect("A beolvasott szöveg hossza: 4 karakter")
+        s.end(exit_code=0)
+        same(s.left_typed(), b"next\n", "type-ahead left after an ordinary program")
+
+
+def broken_utf8():
+    """An invalid or cut-short sequence gives one "?", and the byte that broke it is its own
+    character, a line end included."""
+    with Session("numerikus") as s:
+        s.expect("sor: ")
+        s.wait_editor_mode()
+        # C3 cut by a digit; E2 82 cut by a digit; FF never valid; C3 cut by Enter.
+        s.type(b"\xc31\xe2\x822\xc5\x91\xff3\xc3\r")
+        same(s.expect("2. elem:      1\r\n"), "?1?2ő?3?\r\n".encode(), "echo")
+        s.expect("4. elem:      2\r\n7. elem:      3\r\n")
+        s.type(b"\r")
+        s.end(exit_code=0)
+    with Session("szoveg") as s:
+        s.expect("Szöveg: ")
+        s.type(b"Bela\xc3\r")
+        s.expect("A beolvasott szöveg hossza: 5 karakter")
+        s.type(b"\r")
+        s.end(exit_code=0)
+
+
+def redirected_output():
+    """With output redirected and input the terminal, the editor stays out: the terminal's line
+    mode echoes, and the output is byte for byte that of a piped run."""
+    typed = [b"1", b"-3", b"2", b""]
+    with Session("quadroots1", stdout_pipe=True) as s:
+        s.type(typed[0] + b"\r")
+        same(s.expect(b"\r\n"), typed[0], "the terminal's echo")
+        s.wait_input_taken()
+        same(s.settings(), s.before, "settings while the program reads")
+        s.type(b"".join(t + b"\r" for t in typed[1:]))
+        s.end(exit_code=0)
+        out = b""
+        while chunk := os.read(s.out, 4096):
+            out += chunk
+    piped = subprocess.run([os.path.join(BIN, "quadroots1")], capture_output=True, timeout=TIMEOUT,
+                           input=b"".join(t + b"\r\n" for t in typed)).stdout
+    same(out, piped, "redirected output")
+
+
+def typed_file_name():
+    """A file name typed in accented letters names the file in UTF-8."""
+    with Session("pupilwrite") as s:
+        s.expect("A fájl neve: ")
+        s.type("Győző.txt\r0\r")
+        s.end(exit_code=0)
+        names = os.listdir(os.fsencode(s.work.name))
+        same(names, ["Győző.txt".encode()], "files written")
+
+
+CASES = [editor_keys, interrupts, suspend, typeahead, broken_utf8, redirected_output,
+         typed_file_name]
+
+
+def main():
+    global BIN
+    args = sys.argv[1:]
+    if len(args) >= 2 and args[0] == "--bin":
+        BIN, args = args[1], args[2:]
+    try:
+        m, sl = os.openpty()
+        os.close(m)
+        os.close(sl)
+    except OSError as e:
+        print(f"skipped: no pseudo-terminal can be had here ({e})")
+        return SKIPPED
+    failed = 0
+    for case in CASES:
+        try:
+            case()
+            print(f"ok   {case.__name__}")
+        except Failure as e:
+            failed += 1
+            print(f"FAIL {case.__name__}: {case.__doc__.splitlines()[0]}\n  {e}")
+    print(f"{len(CASES) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
