@@ -64,27 +64,26 @@ class Streams(unittest.TestCase):
         self.assertNotIn(p.returncode, (-11, -6, 0), p)  # stops (100), never reads on forever
         self.assertEqual(p.returncode, 100)
 
+    def broken_pipe_run(self, program, typed):
+        """Runs the program with standard output a pipe whose reader is gone before it starts."""
+        r, w = os.pipe()
+        os.close(r)
+        try:
+            return subprocess.run([os.path.join(BIN, program)], input=typed, stdout=w,
+                                  stderr=subprocess.PIPE, cwd=self.dir, timeout=20)
+        finally:
+            os.close(w)
+
     def test_broken_pipe_is_a_failed_write(self):
-        # The reader is gone before the program writes anything.
-        r, w = os.pipe()
-        os.close(r)
-        with open(self.path("in"), "wb") as f:
-            f.write(b"diak.txt\r\n1\r\nKiss Anna\r\n15\r\n45.25\r\n")
-        with open(self.path("in"), "rb") as stdin:
-            p = subprocess.run([os.path.join(BIN, "pupilwrite")], stdin=stdin, stdout=w,
-                               stderr=subprocess.PIPE, cwd=self.dir, timeout=20)
-        os.close(w)
+        self.assertEqual(self.broken_pipe_run("tempscale", b"\r\n").returncode, 101)
+        # The prompts fill standard output's buffer while the pupil file is still open: the
+        # failed write stops the program, and the file's buffered line is written out first.
+        line = b"  15   45.3 Kiss Anna\r\n"
+        p = self.broken_pipe_run("pupilwrite",
+                                 b"diak.txt\r\n20\r\n" + b"Kiss Anna\r\n15\r\n45.25\r\n" * 20)
         self.assertEqual(p.returncode, 101)
-        self.assertEqual(self.read("diak.txt"), b"  15   45.3 Kiss Anna\r\n")
-        with open(self.path("in"), "wb") as f:
-            f.write(b"\r\n")
-        r, w = os.pipe()
-        os.close(r)
-        with open(self.path("in"), "rb") as stdin:
-            p = subprocess.run([os.path.join(BIN, "tempscale")], stdin=stdin, stdout=w,
-                               stderr=subprocess.PIPE, timeout=20)
-        os.close(w)
-        self.assertEqual(p.returncode, 101)
+        self.assertEqual(p.stderr, b"")
+        self.assertEqual(self.read("diak.txt"), line * 12)
 
     def test_file_size_limit_is_a_failed_write(self):
         def limit():
