@@ -161,6 +161,12 @@ class Session:
             if bool(self.settings()[3] & termios.ICANON) != raw:
                 return
 
+    def wait_stopped(self):
+        for _ in deadline_loop("the program to stop"):
+            with open(f"/proc/{self.pid}/stat") as f:
+                if f.read().rsplit(")", 1)[1].split()[0] == "T":
+                    return
+
     def wait_input_taken(self):
         """Waits until the program has read everything typed so far."""
         for _ in deadline_loop("the program to read what was typed"):
@@ -250,17 +256,14 @@ def interrupts():
 
 def suspend():
     """Stopped from outside, the editor gives the terminal back; continued, it takes raw mode
-    again and goes on with the line, echoing each key once."""
+    again (even after a stop it could not see) and goes on with the line, echoing each key once."""
     with Session("quadroots1") as s:
         s.expect("A: ")
         s.wait_editor_mode()
         s.type("1")
         s.expect("1")
         os.kill(s.pid, signal.SIGTSTP)
-        for _ in deadline_loop("the program to stop"):
-            with open(f"/proc/{s.pid}/stat") as f:
-                if f.read().rsplit(")", 1)[1].split()[0] == "T":
-                    break
+        s.wait_stopped()
         same(s.settings(), s.before, "settings while stopped")
         os.kill(s.pid, signal.SIGCONT)
         s.wait_editor_mode()
@@ -270,6 +273,19 @@ def suspend():
         s.expect("X=  1.0000\r\n")  # A was 12: the line survived the suspend
         s.type("\r")
         s.end(exit_code=0)
+    # Stopped with no chance to act, while the shell puts its own settings back.
+    with Session("quadroots1") as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        os.kill(s.pid, signal.SIGSTOP)
+        s.wait_stopped()
+        termios.tcsetattr(s.slave, termios.TCSANOW, s.before)
+        os.kill(s.pid, signal.SIGCONT)
+        s.wait_editor_mode()
+        s.type("2\r")
+        same(s.expect("B: "), b"2\r\n", "echo after a stop from outside")
+        s.type("\x03")
+        s.end(signal_number=signal.SIGINT)
 
 
 def typeahead():
