@@ -147,7 +147,21 @@ Key read_sequence() {
     held = b;
     return key_escape;
   }
-  if (b != '[' && b != 'O') return key_none;  // Alt with a key
+  if (b != '[' && b != 'O') {  // Alt with a key, an accented letter taken whole
+    rt::Utf8Decoder dec;
+    rt::Char out[2];
+    dec.feed(static_cast<unsigned char>(b), out);
+    while (dec.pending()) {
+      int c = read_byte(sequence_gap_ms);
+      if (c < 0) break;
+      if (c < dec.lo || c > dec.hi) {
+        held = c;
+        break;
+      }
+      dec.feed(static_cast<unsigned char>(c), out);
+    }
+    return key_none;
+  }
   bool csi = b == '[';
   // Parameter bytes (digits, ";" and the like), intermediate bytes, then the final byte.
   int param[2] = {0, 0}, count = 0;

@@ -212,8 +212,9 @@ def editor_keys():
         s.expect("\x1b[2J\x1b[H   Másodfokú egyenlet megoldása\r\n")
         s.expect("A: ")
         s.wait_editor_mode()
-        # Ctrl-Right, Shift-Left, F5, F1 (SS3), Delete, Ctrl-Up: none of them the editor's keys.
-        s.type(b"1\x1a\x04\x1b[1;5C\x1b[1;2D\x1b[15~\x1bOP\x1b[3~\x1b[1;5A\r")
+        # Ctrl-Right, Shift-Left, F5, F1 (SS3), Delete, Ctrl-Up, Alt-é: none of them the editor's
+        # keys.
+        s.type(b"1\x1a\x04\x1b[1;5C\x1b[1;2D\x1b[15~\x1bOP\x1b[3~\x1b[1;5A\x1b\xc3\xa9\r")
         same(s.expect("B: "), b"1\r\n", "echo of A")
         s.type(b"-4\x1b[D3\r")  # Left, then overwrite
         same(s.expect("C: "), b"-4\b3\r\n", "echo of B")
