@@ -65,6 +65,15 @@ void on_continue(int) {
   errno = e;
 }
 
+// At the program's end: no signal may come between the restore and the exit (a continue would
+// take raw mode again).
+void end_editing() {
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, nullptr);
+  restore_terminal();
+}
+
 void catch_signal(int sig, void (*handler)(int), int flags) {
   struct sigaction old {};
   sigaction(sig, nullptr, &old);
@@ -96,7 +105,7 @@ void enter_raw_mode() {
     editing = 0;
     return;
   }
-  rt::console_module_end = restore_terminal;
+  rt::console_module_end = end_editing;
 }
 
 int held = -1;  // a byte read ahead that belongs to the next key
