@@ -18,21 +18,24 @@ namespace {
 
 constexpr int max_line = 254;
 
-termios saved;  // the terminal as the program found it
-termios raw;    // the editor's mode
-volatile sig_atomic_t raw_mode = 0;
+termios saved;                      // the terminal as the program found it
+termios raw;                        // the editor's mode
+volatile sig_atomic_t editing = 0;  // the editor has taken the terminal
+
+// Only the foreground program sets the mode: in the background the call would stop it, and the
+// shell gave the terminal its own settings when the program stopped.
+bool in_foreground() { return tcgetpgrp(0) == getpgrp(); }
 
 // Modes change with TCSANOW: neither waiting for output nor dropping what was typed ahead.
+// Setting a mode twice does no harm, so a signal may come at any point between these calls.
 void restore_terminal() {
-  if (raw_mode) {
-    raw_mode = 0;
-    tcsetattr(0, TCSANOW, &saved);
-  }
+  if (editing && in_foreground()) tcsetattr(0, TCSANOW, &saved);
 }
 
-// Back in the editor's mode after a suspend, once the program has the terminal again.
+// Back in the editor's mode after a stop, once the program has the terminal again: whatever
+// stopped it, the shell may have reset the terminal meanwhile.
 void retake_terminal() {
-  if (!raw_mode && tcgetpgrp(0) == getpgrp() && tcsetattr(0, TCSANOW, &raw) == 0) raw_mode = 1;
+  if (editing && in_foreground()) tcsetattr(0, TCSANOW, &raw);
 }
 
 // SIGINT, SIGQUIT, SIGTERM, SIGHUP: the terminal is given back, then the signal ends the program
@@ -62,6 +65,15 @@ void on_continue(int) {
   errno = e;
 }
 
+// At the program's end: no signal may come between the restore and the exit (a continue would
+// take raw mode again).
+void end_editing() {
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, nullptr);
+  restore_terminal();
+}
+
 void catch_signal(int sig, void (*handler)(int), int flags) {
   struct sigaction old {};
   sigaction(sig, nullptr, &old);
@@ -88,10 +100,12 @@ void enter_raw_mode() {
     catch_signal(sig, on_ending_signal, SA_RESETHAND | SA_NODEFER);
   catch_signal(SIGTSTP, on_suspend, SA_RESTART);
   catch_signal(SIGCONT, on_continue, SA_RESTART);
-  if (tcsetattr(0, TCSANOW, &raw) == 0) {
-    raw_mode = 1;
-    rt::console_module_end = restore_terminal;
+  editing = 1;
+  if (tcsetattr(0, TCSANOW, &raw) != 0) {
+    editing = 0;
+    return;
   }
+  rt::console_module_end = end_editing;
 }
 
 int held = -1;  // a byte read ahead that belongs to the next key
@@ -142,7 +156,21 @@ Key read_sequence() {
     held = b;
     return key_escape;
   }
-  if (b != '[' && b != 'O') return key_none;  // Alt with a key
+  if (b != '[' && b != 'O') {  // Alt with a key, an accented letter taken whole
+    rt::Utf8Decoder dec;
+    rt::Char out[2];
+    dec.feed(static_cast<unsigned char>(b), out);
+    while (dec.pending()) {
+      int c = read_byte(sequence_gap_ms);
+      if (c < 0) break;
+      if (c < dec.lo || c > dec.hi) {
+        held = c;
+        break;
+      }
+      dec.feed(static_cast<unsigned char>(c), out);
+    }
+    return key_none;
+  }
   bool csi = b == '[';
   // Parameter bytes (digits, ";" and the like), intermediate bytes, then the final byte.
   int param[2] = {0, 0}, count = 0;
@@ -299,7 +327,7 @@ int edit_line(unsigned char* buf, int max) {
 void take_over_console() {
   if (rt::input.console && rt::output.console) {
     enter_raw_mode();
-    if (raw_mode) rt::set_console_input(edit_line);
+    if (editing) rt::set_console_input(edit_line);
   }
 }
 

@@ -161,6 +161,12 @@ class Session:
             if bool(self.settings()[3] & termios.ICANON) != raw:
                 return
 
+    def wait_stopped(self):
+        for _ in deadline_loop("the program to stop"):
+            with open(f"/proc/{self.pid}/stat") as f:
+                if f.read().rsplit(")", 1)[1].split()[0] == "T":
+                    return
+
     def wait_input_taken(self):
         """Waits until the program has read everything typed so far."""
         for _ in deadline_loop("the program to read what was typed"):
@@ -206,8 +212,9 @@ def editor_keys():
         s.expect("\x1b[2J\x1b[H   Másodfokú egyenlet megoldása\r\n")
         s.expect("A: ")
         s.wait_editor_mode()
-        # Ctrl-Right, Shift-Left, F5, F1 (SS3), Delete, Ctrl-Up: none of them the editor's keys.
-        s.type(b"1\x1a\x04\x1b[1;5C\x1b[1;2D\x1b[15~\x1bOP\x1b[3~\x1b[1;5A\r")
+        # Ctrl-Right, Shift-Left, F5, F1 (SS3), Delete, Ctrl-Up, Alt-é: none of them the editor's
+        # keys.
+        s.type(b"1\x1a\x04\x1b[1;5C\x1b[1;2D\x1b[15~\x1bOP\x1b[3~\x1b[1;5A\x1b\xc3\xa9\r")
         same(s.expect("B: "), b"1\r\n", "echo of A")
         s.type(b"-4\x1b[D3\r")  # Left, then overwrite
         same(s.expect("C: "), b"-4\b3\r\n", "echo of B")
@@ -250,17 +257,14 @@ def interrupts():
 
 def suspend():
     """Stopped from outside, the editor gives the terminal back; continued, it takes raw mode
-    again and goes on with the line, echoing each key once."""
+    again (even after a stop it could not see) and goes on with the line, echoing each key once."""
     with Session("quadroots1") as s:
         s.expect("A: ")
         s.wait_editor_mode()
         s.type("1")
         s.expect("1")
         os.kill(s.pid, signal.SIGTSTP)
-        for _ in deadline_loop("the program to stop"):
-            with open(f"/proc/{s.pid}/stat") as f:
-                if f.read().rsplit(")", 1)[1].split()[0] == "T":
-                    break
+        s.wait_stopped()
         same(s.settings(), s.before, "settings while stopped")
         os.kill(s.pid, signal.SIGCONT)
         s.wait_editor_mode()
@@ -270,6 +274,19 @@ def suspend():
         s.expect("X=  1.0000\r\n")  # A was 12: the line survived the suspend
         s.type("\r")
         s.end(exit_code=0)
+    # Stopped with no chance to act, while the shell puts its own settings back.
+    with Session("quadroots1") as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        os.kill(s.pid, signal.SIGSTOP)
+        s.wait_stopped()
+        termios.tcsetattr(s.slave, termios.TCSANOW, s.before)
+        os.kill(s.pid, signal.SIGCONT)
+        s.wait_editor_mode()
+        s.type("2\r")
+        same(s.expect("B: "), b"2\r\n", "echo after a stop from outside")
+        s.type("\x03")
+        s.end(signal_number=signal.SIGINT)
 
 
 def typeahead():
