@@ -1,13 +1,7 @@
 // Runs a piece of a program in a child process, as the program itself would run: with the bytes
 // typed on its standard input, its standard output and exit code captured.
 #pragma once
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "rt.h"
@@ -22,40 +16,10 @@ struct Outcome {
 };
 
 // Runs body as a program: standard input holds `typed`, standard output is captured.
-inline Outcome run(const std::function<void()>& body, const std::string& typed = "") {
-  int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) std::abort();
-  fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    close(in[1]);
-    close(out[0]);
-    rt::start();
-    body();
-    rt::halt(0);
-  }
-  close(in[0]);
-  close(out[1]);
-  if (!typed.empty() && ::write(in[1], typed.data(), typed.size()) < 0) std::abort();
-  close(in[1]);
-  std::string got;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
-    got.append(buf, static_cast<size_t>(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, got};
-}
+Outcome run(const std::function<void()>& body, const std::string& typed = "");
 
 // The report with its addresses replaced by ########, one calling level kept.
-inline std::string report_form(const std::string& s) {
-  static const std::regex report(
-      "Runtime error (\\d+) at \\$([0-9A-F]{8})\r\n  \\$\\2\r\n(  \\$[0-9A-F]{8}\r\n)*\r\n");
-  return std::regex_replace(s, report, "<error $1>");
-}
+std::string report_form(const std::string& s);
 
 inline std::string str(TextView t) {
   return {reinterpret_cast<const char*>(t.p), static_cast<size_t>(t.len)};
