@@ -6,17 +6,7 @@
 
 namespace rt {
 
-Whole div(Whole a, Whole b) {
-  if (b == 0) run_error(err_division_by_zero);
-  return a / b;
-}
-
-Whole mod(Whole a, Whole b) {
-  if (b == 0) run_error(err_division_by_zero);
-  return a % b;
-}
-
-std::int32_t sqr32(Whole x) {
+Whole32 sqr32(Whole x) {
   auto u = static_cast<std::uint32_t>(x);
   return static_cast<std::int32_t>(u * u);
 }
@@ -50,6 +40,7 @@ long double sqrt(long double x) {
 long double sqr(long double x) { return x * x; }
 
 Ext abs(long double x) { return std::fabs(x); }
+Whole32 abs(Whole32 x) { return x < 0 ? -x : x; }
 Whole abs(Whole x) { return x < 0 ? -x : x; }
 
 Ext ln(long double x) {
@@ -134,8 +125,8 @@ void randomize() {
   generator.seed(static_cast<std::uint32_t>(ms));
 }
 
-Whole random(Whole n) {
-  return static_cast<Whole>(
+Whole32 random(Whole32 n) {
+  return static_cast<Whole32>(
       (static_cast<std::uint64_t>(generator.next()) * static_cast<std::uint64_t>(n)) >> 32);
 }
 

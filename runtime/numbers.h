@@ -9,24 +9,30 @@
 
 namespace rt {
 
-// A whole-number expression: computed wide, checked when it is stored.
+// Whole numbers in expressions. The value of a 16- or 32-bit variable enters an expression as a
+// `Whole32`, so the expression is computed in 32 bits; a rounded real is a 64-bit `Whole`, and
+// an expression built on one is computed in 64 bits (the usual C++ conversions do exactly this).
+// Every signed operation carries the compiler's overflow check (-fsanitize=signed-integer-overflow,
+// set for the whole build), and errors.cpp turns a failed check into the stop with 215, at the
+// operation itself. `Whole` is also the type of parameters that take either kind.
+using Whole32 = std::int32_t;
 using Whole = std::int64_t;
 
 template <Whole Lo, Whole Hi>
 using smallest_rep_t = std::conditional_t<
     Lo >= 0 && Hi <= 255, std::uint8_t,
-    std::conditional_t<
-        Lo >= -128 && Hi <= 127, std::int8_t,
-        std::conditional_t<Lo >= 0 && Hi <= 65535, std::uint16_t,
-                           std::conditional_t<Lo >= -32768 && Hi <= 32767, std::int16_t,
-                                              std::conditional_t<Lo >= 0 && Hi <= 4294967295,
-                                                                 std::uint32_t, std::int32_t>>>>>;
+    std::conditional_t<Lo >= -128 && Hi <= 127, std::int8_t,
+                       std::conditional_t<Lo >= 0 && Hi <= 65535, std::uint16_t,
+                                          std::conditional_t<Lo >= -32768 && Hi <= 32767,
+                                                             std::int16_t, std::int32_t>>>>;
 
 // A whole number limited to Lo..Hi, stored in the smallest width that holds it. A store outside
 // the range stops the program with Err (201, or 215 for the 32-bit type, whose values only leave
 // the range through arithmetic overflow).
 template <Whole Lo, Whole Hi, int Err = err_range>
 class Ranged {
+  static_assert(Lo >= INT32_MIN && Hi <= INT32_MAX && Lo <= Hi);
+
  public:
   using Rep = smallest_rep_t<Lo, Hi>;
   static constexpr Whole min = Lo, max = Hi;
@@ -37,19 +43,26 @@ class Ranged {
     v_ = check(x);
     return *this;
   }
-  constexpr operator Whole() const { return v_; }
+  constexpr operator Whole32() const { return v_; }
 
-  Ranged& operator+=(Whole x) { return *this = Whole{v_} + x; }
-  Ranged& operator-=(Whole x) { return *this = Whole{v_} - x; }
+  // Computed as `v = v + x` would be: in 32 bits (64 with a 64-bit x), then stored.
+  template <class T>
+  Ranged& operator+=(const T& x) {
+    return *this = Whole32{v_} + x;
+  }
+  template <class T>
+  Ranged& operator-=(const T& x) {
+    return *this = Whole32{v_} - x;
+  }
   Ranged& operator++() { return *this += 1; }
   Ranged& operator--() { return *this -= 1; }
-  Whole operator++(int) {
-    Whole old = v_;
+  Whole32 operator++(int) {
+    Whole32 old = v_;
     ++*this;
     return old;
   }
-  Whole operator--(int) {
-    Whole old = v_;
+  Whole32 operator--(int) {
+    Whole32 old = v_;
     --*this;
     return old;
   }
@@ -94,11 +107,23 @@ void for_downto(Var& var, Whole first, Whole last, Body body) {
   }
 }
 
-// Whole-number division and remainder, truncating toward zero; a zero divisor stops with 200.
-Whole div(Whole a, Whole b);
-Whole mod(Whole a, Whole b);
+// Whole-number division and remainder, truncating toward zero, in the width of their operands
+// (32 bits, or 64 when either is 64-bit); a zero divisor stops with 200, and the one quotient
+// that leaves the range (the smallest value divided by -1) with 215.
+template <class A, class B>
+auto div(const A& a, const B& b) {
+  auto x = +a, y = +b;  // a variable's value, as it enters an expression
+  if (y == 0) run_error(err_division_by_zero);
+  return x / y;
+}
+template <class A, class B>
+auto mod(const A& a, const B& b) {
+  auto x = +a, y = +b;
+  if (y == 0) run_error(err_division_by_zero);
+  return x % y;
+}
 // The square of a whole number, taken in 32 bits with wrap-around and no check.
-std::int32_t sqr32(Whole x);
+Whole32 sqr32(Whole x);
 // The square of a whole number, exact in 64 bits (the square of any 32-bit value fits); beyond
 // that it stops with 215.
 Whole sqr64(Whole x);
@@ -146,6 +171,7 @@ static_assert(sizeof(Real) == 8);
 long double sqrt(long double x);
 long double sqr(long double x);
 Ext abs(long double x);
+Whole32 abs(Whole32 x);
 Whole abs(Whole x);
 Ext ln(long double x);
 Ext exp(long double x);
@@ -158,7 +184,7 @@ inline constexpr long double pi = 3.141592653589793238462643383279502884L;
 
 // The random generator (MT19937).
 void randomize();       // seeds from the millisecond tick count
-Whole random(Whole n);  // 0 <= r < n
+Whole32 random(Whole32 n);  // 0 <= r < n
 Ext random();           // 0 <= r < 1
 void set_random_seed(std::uint32_t seed);
 

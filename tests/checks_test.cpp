@@ -47,6 +47,44 @@ INSTANTIATE_TEST_SUITE_P(
                                   i32 = i32 + 1;
                                 },
                                 215},
+                      // Whole-number operations are checked where they happen, in 32 bits.
+                      CheckCase{"32-bit product inside an expression",
+                                [] {
+                                  i32 = 2147483647;
+                                  i32 = i32 * 2 / 4;
+                                },
+                                215},
+                      CheckCase{"three 32-bit factors",
+                                [] {
+                                  i32 = 100000;
+                                  i32 = i32 * i32 * i32 / 1000000000;
+                                },
+                                215},
+                      CheckCase{"16-bit operands leaving 32 bits",
+                                [] {
+                                  i16 = 32767;
+                                  i32 = 2147483647;
+                                  i16 += i32;
+                                },
+                                215},
+                      CheckCase{"negated smallest value",
+                                [] {
+                                  i32 = -2147483647 - 1;
+                                  i32 = -i32 + 1;
+                                },
+                                215},
+                      CheckCase{"smallest value divided by -1",
+                                [] {
+                                  i32 = -2147483647 - 1;
+                                  i32 = rt::div(i32, -1) - 1;
+                                },
+                                215},
+                      CheckCase{"64-bit product of a rounded value",
+                                [] {
+                                  real = 4e18L;
+                                  real = round(real) * 4;
+                                },
+                                215},
                       CheckCase{"division by zero", [] { i16 = rt::div(5, i16 - i16); }, 200},
                       CheckCase{"remainder by zero", [] { i16 = mod(5, 0); }, 200},
                       CheckCase{"array index",
@@ -108,6 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
       return n;
     });
+
+// A rounded real is a 64-bit value, and so is an expression built on it.
+TEST(Checks, RoundedValuesComputeIn64Bits) {
+  auto r = run([] {
+    real = 3e9L;
+    writeln() << round(real) * 3 << ' ' << rt::div(round(real), 2) * 4;
+    i32 = 50000;
+    writeln() << sqr64(i32) / i32;
+  });
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "9000000000 6000000000\r\n50000\r\n");
+}
 
 TEST(Checks, SquareWrapsWithoutCheck) { EXPECT_EQ(sqr32(46341), -2147479015); }
 
@@ -178,8 +228,9 @@ TEST(Reals, RandomNumbersStayInRange) {
 // The first outputs of MT19937 seeded with 5489, as the generator is defined.
 TEST(Reals, GeneratorIsMt19937) {
   set_random_seed(5489);
-  EXPECT_EQ(rt::random(4294967296LL), 3499211612LL);
-  EXPECT_EQ(rt::random(4294967296LL), 581869302LL);
+  EXPECT_EQ(rt::random() * 4294967296.0L, 3499211612.0L);
+  EXPECT_EQ(rt::random() * 4294967296.0L, 581869302.0L);
+  EXPECT_EQ(rt::random(2147483647), 1945173366);  // the third, 3890346734, times n, over 2^32
 }
 
 }  // namespace
