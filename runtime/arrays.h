@@ -27,8 +27,9 @@ struct Array {
   // For the programs that run without index checks.
   T& unchecked(Whole i) { return items[i - Lo]; }
 
-  // An array of characters is written as a text of all its elements.
+  // An array of characters is written as a text of all its elements (255 at most).
   operator TextView() const requires std::is_same_v<T, Char> {
+    static_assert(Hi - Lo + 1 <= 255, "a text holds at most 255 characters");
     return {items, static_cast<int>(Hi - Lo + 1)};
   }
 };

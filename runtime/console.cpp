@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "fileio.h"
 #include "io.h"
 #include "start.h"
 #include "terminal.h"

@@ -44,7 +44,8 @@ struct Utf8 {
   }
 };
 
-// Decodes the UTF-8 literal; calls a non-constexpr function (a compile error) on bad input.
+// Not constexpr: a literal whose character code page 852 lacks calls it while it is decoded at
+// compile time, which makes that literal a compile error.
 inline void not_in_code_page_852() {}
 
 template <std::size_t N>
@@ -53,6 +54,7 @@ struct Decoded {
   std::size_t len = 0;
 };
 
+// Decodes a UTF-8 literal into code page 852 bytes.
 template <std::size_t N>
 consteval Decoded<N> decode(const char (&s)[N]) {
   Decoded<N> d;
@@ -79,9 +81,10 @@ consteval Decoded<N> decode(const char (&s)[N]) {
 }
 }  // namespace detail
 
-// A text literal in code page 852.
+// A text literal in code page 852: at most 255 characters, as any text.
 template <std::size_t N>
 struct Lit {
+  static_assert(N <= 255, "a text holds at most 255 characters");
   Char b[N > 0 ? N : 1]{};
   static constexpr int len = static_cast<int>(N);
   const Char* data() const { return b; }

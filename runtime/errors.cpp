@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <new>
 
+#include "fileio.h"
 #include "io.h"
 #include "start.h"
 
@@ -50,14 +51,8 @@ void walk(Chain& c, std::uintptr_t fp) {
   }
 }
 
-void put_raw(const char* s, int n) {
-  while (n > 0) {
-    ssize_t k = ::write(1, s, static_cast<size_t>(n));
-    if (k <= 0) return;
-    s += k;
-    n -= static_cast<int>(k);
-  }
-}
+// The report's own lines go straight to standard output; one that cannot be written is lost.
+void put_raw(const char* s, int n) { write_all(1, s, static_cast<std::size_t>(n)); }
 
 char* put_hex(char* p, std::uint32_t v) {
   for (int i = 7; i >= 0; --i) *p++ = "0123456789ABCDEF"[(v >> (4 * i)) & 15];
@@ -65,6 +60,12 @@ char* put_hex(char* p, std::uint32_t v) {
 }
 
 [[noreturn]] void report(int n, const Chain& c) {
+  // From here on nothing may change the exit code: a write that fails is given up quietly, and a
+  // fault while reporting ends the program at once.
+  static int reporting = 0;
+  if (reporting) _exit(reporting);
+  reporting = n;
+  writes_fail_quietly();
   char buf[64];
   char* p = buf;
   auto put_str = [&p](const char* s) {
@@ -113,6 +114,19 @@ int fpe_number(int code) {
   }
 }
 
+// The top of the stack as the program found it at start: the stack grows down from here.
+std::uintptr_t stack_top = 0;
+
+// A stack that has run out faults just below the stack pointer, in the unmapped gap the system
+// keeps under the stack; a routine with a large frame moves the stack pointer past that gap
+// first and then faults on an address above it. Either way the address lies between a little
+// below the stack pointer and the stack's top; no other fault can land there, since everything
+// from the stack pointer up is the live stack.
+bool is_stack_overflow(std::uintptr_t addr, std::uintptr_t sp) {
+  constexpr std::uintptr_t below_sp = std::uintptr_t{1} << 20;
+  return addr < stack_top && (addr >= sp || sp - addr <= below_sp);
+}
+
 void on_fault(int sig, siginfo_t* info, void* context) {
   asm volatile("fnclex");
   auto* uc = static_cast<ucontext_t*>(context);
@@ -123,8 +137,8 @@ void on_fault(int sig, siginfo_t* info, void* context) {
   if (sig == SIGFPE)
     n = fpe_number(info->si_code);
   else {
-    auto addr = reinterpret_cast<std::uintptr_t>(info->si_addr);
-    if (addr < sp + 4096 && sp - addr < (1u << 20)) n = err_stack_overflow;
+    if (is_stack_overflow(reinterpret_cast<std::uintptr_t>(info->si_addr), sp))
+      n = err_stack_overflow;
   }
   Chain c;
   c.at[c.n++] = pc;
@@ -238,6 +252,7 @@ namespace rt {
 }
 
 void start() {
+  stack_top = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
   reserve_standard_handles();
   // Memory running out anywhere (heap blocks, their register, buffers, the C++ library) is the
   // heap-exhausted stop, never an exception.

@@ -7,6 +7,7 @@ namespace rt {
 enum : int {
   err_file_not_found = 2,
   err_path_not_found = 3,
+  err_too_many_open_files = 4,
   err_access_denied = 5,
   err_read_past_end = 100,
   err_write_failed = 101,
@@ -15,6 +16,8 @@ enum : int {
   err_not_open_for_input = 104,
   err_not_open_for_output = 105,
   err_invalid_number = 106,
+  err_negative_seek = 131,        // a typed file's position before its start
+  err_file_system_refused = 162,  // any other refusal of a file operation by the file system
   err_division_by_zero = 200,
   err_range = 201,
   err_stack_overflow = 202,

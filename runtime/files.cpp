@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "fileio.h"
+
 namespace rt {
 
 void bind(FileOfRecords& f, TextView name) {
@@ -25,21 +27,13 @@ void open_file(FileOfRecords& f, int flags) {
     f.mode = FileMode::inout;
     return;
   }
-  if (f.name.find('\0') != std::string::npos) return io_fail(err_file_not_found);
-  std::string path = file_system_name(f.name);
-  int fd;
-  do fd = ::open(path.c_str(), flags, 0666);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) return io_fail(open_error_number(errno, path));
+  int fd = open_named(f.name, flags);
+  if (fd < 0) return;
   f.fd = fd;
   f.mode = FileMode::inout;
 }
 
-bool usable(FileOfRecords& f) {
-  if (io_pending()) return false;
-  if (f.mode == FileMode::closed) io_fail(err_not_open);
-  return !io_pending();
-}
+bool usable(const FileOfRecords& f) { return may_use(f.mode, FileMode::inout); }
 }  // namespace
 
 void create(FileOfRecords& f) { open_file(f, O_RDWR | O_CREAT | O_TRUNC); }
@@ -68,20 +62,14 @@ void read_record(FileOfRecords& f, void* rec) {
 void write_record(FileOfRecords& f, const void* rec) {
   if (!usable(f)) return;
   if (f.fd == 1) flush(output);
-  auto* p = static_cast<const char*>(rec);
-  int put = 0;
-  while (put < f.record_size) {
-    ssize_t k = ::write(f.fd, p + put, static_cast<size_t>(f.record_size - put));
-    if (k < 0 && errno == EINTR) continue;
-    if (k <= 0) return io_fail(k < 0 ? file_error_number(errno) : err_write_failed);
-    put += static_cast<int>(k);
-  }
+  auto size = static_cast<std::size_t>(f.record_size);
+  if (write_all(f.fd, rec, size) < size) io_fail(file_error_number(errno));
 }
 
 void seek(FileOfRecords& f, Whole n) {
   if (!usable(f)) return;
   if (::lseek(f.fd, static_cast<off_t>(n) * f.record_size, SEEK_SET) < 0)
-    io_fail(n < 0 ? 131 : file_error_number(errno));  // 131: a seek before the file's start
+    io_fail(n < 0 ? err_negative_seek : file_error_number(errno));
 }
 
 Whole file_size(FileOfRecords& f) {

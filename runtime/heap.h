@@ -22,7 +22,7 @@ template <class T>
 T* new_block() {
   return new (heap_take(sizeof(T))) T();
 }
-// Gives the variable back and leaves the pointer as it was (as the course's runtime does).
+// Gives the variable back; the pointer keeps its old value, which no longer leads anywhere.
 template <class T>
 void dispose(T* p) {
   if (!heap_owns(p)) run_error(err_invalid_pointer);
@@ -72,10 +72,11 @@ using ObjectLink = const MethodTable*;
 // 210 when the link is 0, the table's size is 0, or size and negated size do not sum to 0.
 void check_object(ObjectLink link);
 
-// Allocation with a constructor: a zero-filled block of the table's size, linked to the table;
-// then the constructor's body runs on it.
+// Allocation with a constructor: a zero-filled block of the size in T's own table (`T::table`),
+// linked to that table; then the constructor's body runs on it.
 template <class T, class Body>
-T* construct(const MethodTable& table, Body body) {
+T* construct(Body body) {
+  const MethodTable& table = T::table;
   void* block = heap_take(static_cast<std::size_t>(table.size));
   T* self = new (block) T();
   self->link = &table;

@@ -2,34 +2,21 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "fileio.h"
 #include "realtext.h"
-#include "terminal.h"
 
 namespace rt {
 
-TextFile input = [] {
-  TextFile f;
-  f.fd = 0;
-  f.mode = FileMode::input;
-  return f;
-}();
-TextFile output = [] {
-  TextFile f;
-  f.fd = 1;
-  f.mode = FileMode::output;
-  return f;
-}();
+TextFile input(0, FileMode::input);
+TextFile output(1, FileMode::output);
 
 namespace {
 
-int pending = 0;
-bool checks_on = true;
 InputSource console_in = nullptr;
 OutputSink console_out = nullptr;
 TextFile* open_outputs = nullptr;  // text files open for output, other than standard output
@@ -59,12 +46,12 @@ void unlink_output(TextFile& f) {
 }
 
 // ---- raw bytes ----
-// Whether a call that failed with errno e should simply be tried again: interrupted, or a
-// non-blocking handle with no data (or no room) yet, which is waited for here.
-bool try_again(int fd, int e, short events) {
+// Whether a read that failed with errno e should simply be tried again: interrupted, or a
+// non-blocking handle with no data yet, which is waited for here.
+bool try_again(int fd, int e) {
   if (e == EINTR) return true;
   if (e != EAGAIN && e != EWOULDBLOCK) return false;
-  pollfd p{fd, events, 0};
+  pollfd p{fd, POLLIN, 0};
   while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
   }
   return true;
@@ -75,16 +62,8 @@ void write_bytes(TextFile& f, const unsigned char* b, int n) {
     console_out(b, n);
     return;
   }
-  while (n > 0) {
-    ssize_t k = ::write(f.fd, b, static_cast<size_t>(n));
-    if (k < 0 && try_again(f.fd, errno, POLLOUT)) continue;
-    if (k <= 0) {
-      io_fail(err_write_failed);
-      return;
-    }
-    b += k;
-    n -= static_cast<int>(k);
-  }
+  auto size = static_cast<std::size_t>(n);
+  if (write_all(f.fd, b, size) < size) io_fail(err_write_failed);
 }
 
 void put(TextFile& f, const Char* p, int n) {
@@ -110,7 +89,7 @@ bool fill(TextFile& f) {
     n = console_in(f.buf, sizeof f.buf);
   } else {
     do n = ::read(f.fd, f.buf, sizeof f.buf);
-    while (n < 0 && try_again(f.fd, errno, POLLIN));
+    while (n < 0 && try_again(f.fd, errno));
   }
   f.pos = 0;
   f.end = n > 0 ? static_cast<int>(n) : 0;
@@ -131,21 +110,14 @@ bool at_end(TextFile& f) {
   return c < 0 || c == EOF_MARK;
 }
 
-// A read of a value that finds standard input exhausted gets the value the rules give it the
-// first time; the next such read stops the program, so no loop can wait on it forever.
+// A read of a value that finds standard input exhausted gets its end-of-input value (0, byte 26,
+// an empty text) the first time; the next such read stops the program, so that no loop can
+// wait on it forever.
 void note_exhausted(const TextFile& f) {
   if (reads_standard_input(f) && ++exhausted_reads > 1) run_error(err_read_past_end);
 }
 
-// Checks that f may be read: 103 when closed, 104 when open for output.
-bool readable(TextFile& f) {
-  if (pending) return false;
-  if (f.mode == FileMode::closed)
-    io_fail(err_not_open);
-  else if (f.mode != FileMode::input)
-    io_fail(err_not_open_for_input);
-  return pending == 0;
-}
+bool readable(const TextFile& f) { return may_use(f.mode, FileMode::input); }
 
 // Skips blanks, tabs, line ends and empty lines, then collects a number's bytes up to the next
 // byte of code 32 or below, which stays unread. Returns whether anything was skipped.
@@ -158,76 +130,8 @@ bool collect_number(TextFile& f, std::string& s) {
 
 }  // namespace
 
-void io_checks(bool on) { checks_on = on; }
-int io_result() {
-  int n = pending;
-  pending = 0;
-  return n;
-}
-bool io_pending() { return pending != 0; }
-void io_check() {
-  if (checks_on && pending) run_error(io_result());
-}
-void io_fail(int n) {
-  if (!pending) pending = n;
-  io_check();
-}
-
 void set_console_input(InputSource src) { console_in = src; }
 void set_console_output(OutputSink sink) { console_out = sink; }
-
-std::string file_system_name(const std::string& name) {
-  std::string path;
-  for (char c : name) {
-    char u[4];
-    path.append(u, static_cast<size_t>(utf8_encode(static_cast<Char>(c), u)));
-  }
-  return path;
-}
-
-int open_error_number(int e, const std::string& name) {
-  if (e == ENOENT) {
-    // A missing folder on the way is "path not found", a missing file in an existing one "file
-    // not found".
-    auto slash = name.find_last_of('/');
-    if (slash != std::string::npos && slash > 0) {
-      struct stat st;
-      std::string folder = name.substr(0, slash);
-      if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return err_path_not_found;
-    }
-  }
-  return file_error_number(e);
-}
-
-int file_error_number(int e) {
-  switch (e) {
-    case ENOENT:
-      return err_file_not_found;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-      return err_path_not_found;
-    case EMFILE:
-    case ENFILE:
-      return 4;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case EEXIST:
-    case ENOTEMPTY:
-    case EBUSY:
-    case ETXTBSY:
-      return err_access_denied;
-    case ENOSPC:
-    case EIO:
-    case EFBIG:  // past the file-size limit
-    case EPIPE:  // the reader has gone
-      return err_write_failed;
-    default:
-      return 162;  // any other refusal of the file system
-  }
-}
 
 void flush(TextFile& f) {
   if (shares_standard_output(f)) flush(output);  // what came before goes out first
@@ -248,14 +152,7 @@ Writer::Writer(TextFile& f, bool line_end) : f_(f), line_end_(line_end) {}
 
 // The file is checked when something is to be written, after the item's value was taken (so an
 // item may read the pending result code itself).
-bool Writer::writable() {
-  if (pending) return false;
-  if (f_.mode == FileMode::closed)
-    io_fail(err_not_open);
-  else if (f_.mode != FileMode::output)
-    io_fail(err_not_open_for_output);
-  return pending == 0;
-}
+bool Writer::writable() { return may_use(f_.mode, FileMode::output); }
 
 Writer::~Writer() {
   if (!writable()) return;
@@ -374,40 +271,24 @@ void bind(TextFile& f, TextView name) {
 namespace {
 void open_text(TextFile& f, FileMode mode) {
   if (f.mode != FileMode::closed) close(f);
-  if (pending) return;
+  if (io_pending()) return;
   f.pos = f.end = 0;
   f.ended = false;
   if (f.name.empty()) {  // no disk file: standard input or output
     f.fd = mode == FileMode::input ? 0 : 1;
     f.console = (mode == FileMode::input ? input : output).console;
   } else {
-    if (f.name.find('\0') != std::string::npos) return io_fail(err_file_not_found);
-    std::string path = file_system_name(f.name);
-    int fd;
-    do
-      fd = mode == FileMode::input ? ::open(path.c_str(), O_RDONLY)
-                                   : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) return io_fail(open_error_number(errno, path));
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder opens, but is no text
-      ::close(fd);
-      return io_fail(file_error_number(EISDIR));
-    }
+    int fd = open_named(f.name, mode == FileMode::input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0) return;
     f.fd = fd;
     f.console = false;
   }
   f.mode = mode;
   if (mode == FileMode::output) link_output(f);
 }
-}  // namespace
 
-void open_read(TextFile& f) { open_text(f, FileMode::input); }
-void create(TextFile& f) { open_text(f, FileMode::output); }
-
-void close(TextFile& f) {
-  if (pending) return;
-  if (f.mode == FileMode::closed) return io_fail(err_not_open);
+// Closing without the checks: an output file is written out and leaves the list.
+void release(TextFile& f) {
   if (f.mode == FileMode::output) {
     flush(f);
     unlink_output(f);
@@ -416,7 +297,18 @@ void close(TextFile& f) {
   f.fd = -1;
   f.mode = FileMode::closed;
   f.pos = f.end = 0;
+}
+}  // namespace
+
+void open_read(TextFile& f) { open_text(f, FileMode::input); }
+void create(TextFile& f) { open_text(f, FileMode::output); }
+
+void close(TextFile& f) {
+  if (!may_use(f.mode, FileMode::inout)) return;
+  release(f);
   io_check();
 }
+
+TextFile::~TextFile() { release(*this); }
 
 }  // namespace rt

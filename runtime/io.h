@@ -15,6 +15,8 @@ namespace rt {
 enum class FileMode : std::uint8_t { closed, input, output, inout };
 
 // A text file: handle, mode and a 256-byte buffer with a position and an end.
+// While open for output it stands in the list of files written out when the program stops; so it
+// is never copied, and a file variable that ends while open is written out and closed first.
 struct TextFile {
   int fd = -1;
   FileMode mode = FileMode::closed;
@@ -23,7 +25,13 @@ struct TextFile {
   unsigned char buf[256]{};
   int pos = 0, end = 0;
   bool ended = false;             // the handle reported the end of its data
-  TextFile* next_open = nullptr;  // the chain of open output files, written out at the end
+  TextFile* next_open = nullptr;  // the list of open output files
+
+  TextFile() = default;
+  TextFile(int handle, FileMode m) : fd(handle), mode(m) {}
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();
 };
 
 extern TextFile input, output;
@@ -179,31 +187,5 @@ void bind(TextFile& f, TextView name);
 void open_read(TextFile& f);  // an existing file, for reading
 void create(TextFile& f);     // created or emptied, for writing
 void close(TextFile& f);
-
-// ---- Hooks of the terminal layer ----
-// Where standard input's bytes come from when it is a terminal: fills buf, returns the count,
-// 0 at the end of input.
-using InputSource = int (*)(unsigned char* buf, int max);
-// Where standard output's bytes go when it is a terminal.
-using OutputSink = void (*)(const unsigned char* buf, int n);
-void set_console_input(InputSource src);
-void set_console_output(OutputSink sink);
-// Writes out the buffered bytes of a text file open for output.
-void flush(TextFile& f);
-// Writes out standard output and every text file still open for output (at the program's end).
-void flush_all();
-// The name a file has on the file system: the program's code page 852 bytes in UTF-8, so that
-// every other program on the machine shows it as typed.
-std::string file_system_name(const std::string& name);
-// The error number of a failed system call on a file (errno).
-int file_error_number(int sys_errno);
-// The same for a failed open of the named file.
-int open_error_number(int sys_errno, const std::string& name);
-// Sets the pending result code (the first failure wins) and makes the automatic check.
-void io_fail(int n);
-// Makes the automatic check of the pending result code.
-void io_check();
-// True while an earlier failure is pending: the operation does nothing.
-bool io_pending();
 
 }  // namespace rt

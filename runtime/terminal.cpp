@@ -1,6 +1,6 @@
 // The terminal layer. Redirected standard input and output are byte-exact; a terminal shows and
-// takes UTF-8, so code page 852 bytes are translated on the way, and Enter gives CR LF as the
-// course's console did.
+// takes UTF-8, so code page 852 bytes are translated on the way, and Enter gives CR LF, the line
+// end that the programs read.
 #include "terminal.h"
 
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "fileio.h"
 #include "io.h"
 #include "start.h"
 
@@ -30,15 +31,9 @@ int utf8_encode(Char c, char out[4]) {
   return 3;
 }
 
-void terminal_write(const char* s, int n) {
-  while (n > 0) {
-    ssize_t k = ::write(1, s, static_cast<size_t>(n));
-    if (k < 0 && errno == EINTR) continue;
-    if (k <= 0) return;
-    s += k;
-    n -= static_cast<int>(k);
-  }
-}
+// What a terminal does not take is lost: a failed write to a terminal is not the program's
+// failure.
+void terminal_write(const char* s, int n) { write_all(1, s, static_cast<std::size_t>(n)); }
 
 void terminal_write_cp852(const unsigned char* b, int n) {
   char out[1024];

@@ -10,11 +10,14 @@ namespace rt {
 int length(TextView t) { return t.len; }
 
 namespace {
+// The result is cut at 255: only what fits is copied.
 String join(TextView a, TextView b) {
-  Char buf[510];
-  std::memcpy(buf, a.p, static_cast<size_t>(a.len));
-  std::memcpy(buf + a.len, b.p, static_cast<size_t>(b.len));
-  return String(TextView(buf, a.len + b.len));  // cut at 255
+  Char buf[255];
+  int na = a.len < 255 ? a.len : 255;
+  int nb = b.len < 255 - na ? b.len : 255 - na;
+  std::memcpy(buf, a.p, static_cast<size_t>(na));
+  std::memcpy(buf + na, b.p, static_cast<size_t>(nb));
+  return String(TextView(buf, na + nb));
 }
 std::string_view as_chars(TextView t) {
   return {reinterpret_cast<const char*>(t.p), static_cast<size_t>(t.len)};
@@ -38,10 +41,10 @@ String copy(TextView s, Whole index, Whole count) {
   return String(TextView(s.p + index - 1, static_cast<int>(n)));
 }
 
-Whole pos(TextView sub, TextView s) {
+Whole32 pos(TextView sub, TextView s) {
   if (sub.len == 0) return 0;
   auto i = as_chars(s).find(as_chars(sub));
-  return i == std::string_view::npos ? 0 : static_cast<Whole>(i) + 1;
+  return i == std::string_view::npos ? 0 : static_cast<Whole32>(i) + 1;
 }
 
 String erase_chars(TextView s, Whole index, Whole count) {
@@ -71,25 +74,12 @@ String int_to_text(Whole x) {
   return String(TextView(out, n));
 }
 
-void text_to_number(TextView t, Real& value, Int16& code) {
-  long double v;
-  int p = text_to_real(as_chars(t), v);
-  value = p ? 0.0L : v;
-  code = p;
+int text_to_number_code(TextView t, long double& value) {
+  return text_to_real(as_chars(t), value);
 }
 
-void text_to_number(TextView t, Int16& value, Int16& code) {
-  std::int32_t v;
-  int p = text_to_int16(as_chars(t), v);
-  code = p;
-  value = p ? 0 : v;
-}
-
-void text_to_number(TextView t, Int32& value, Int16& code) {
-  std::int32_t v;
-  int p = text_to_int32(as_chars(t), v);
-  code = p;
-  value = p ? 0 : v;
+int text_to_number_code(TextView t, std::int32_t& value, bool to_16_bits) {
+  return to_16_bits ? text_to_int16(as_chars(t), value) : text_to_int32(as_chars(t), value);
 }
 
 }  // namespace rt

@@ -109,29 +109,40 @@ inline bool operator>=(TextView a, TextView b) { return compare(a, b) >= 0; }
 // count characters from position index (1-based); past the end gives fewer or none.
 String copy(TextView s, Whole index, Whole count);
 // Position of the first occurrence of sub in s, 0 when absent.
-Whole pos(TextView sub, TextView s);
-// Removes count characters from position index.
-template <int N>
-void erase(Str<N>& s, Whole index, Whole count);
-// Inserts src before position index, cutting at the capacity.
-template <int N>
-void insert(TextView src, Str<N>& s, Whole index);
+Whole32 pos(TextView sub, TextView s);
 // A whole number as its decimal text.
 String int_to_text(Whole x);
 
 // Text to number, as typed into a text and converted afterwards: the value and the position of
-// the first character that does not fit (0 on success; the value is then 0).
-void text_to_number(TextView t, Real& value, Int16& code);
-void text_to_number(TextView t, Int16& value, Int16& code);
-void text_to_number(TextView t, Int32& value, Int16& code);
+// the first character that does not fit (0 on success; on failure the value is 0). The target
+// is a real, a 32-bit or a 16-bit whole number; the 16-bit conversion cuts a value with a base
+// prefix to its low 16 bits, and any other value is range-checked into its variable (201).
+int text_to_number_code(TextView t, long double& value);
+int text_to_number_code(TextView t, std::int32_t& value, bool to_16_bits);
+template <class Number>
+void text_to_number(TextView t, Number& value, Int16& code) {
+  int at;
+  if constexpr (std::is_same_v<Number, Real>) {
+    long double v;
+    at = text_to_number_code(t, v);
+    value = at ? 0.0L : v;
+  } else {
+    static_assert(std::is_same_v<Number, Int32> || std::is_same_v<Number, Int16>);
+    std::int32_t v;
+    at = text_to_number_code(t, v, std::is_same_v<Number, Int16>);
+    value = at ? 0 : v;
+  }
+  code = at;
+}
 
-// ---- templates ----
 String erase_chars(TextView s, Whole index, Whole count);
 String insert_chars(TextView src, TextView s, Whole index);
+// Removes count characters from position index.
 template <int N>
 void erase(Str<N>& s, Whole index, Whole count) {
   s = erase_chars(s, index, count);
 }
+// Inserts src before position index, cutting at the capacity.
 template <int N>
 void insert(TextView src, Str<N>& s, Whole index) {
   s = insert_chars(src, s, index);

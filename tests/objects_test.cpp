@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "heap.h"
+#include "fileio.h"
 #include "io.h"
 
 namespace {
@@ -10,7 +11,16 @@ namespace {
 struct Thing {
   std::int32_t a, b;
   rt::ObjectLink link;
+  static const rt::MethodTable table;
 };
+const rt::MethodTable Thing::table = rt::method_table<Thing>();
+
+// A descendant with a field of its own: its instances need the larger block its table gives.
+struct BigThing : Thing {
+  std::int64_t more[4];
+  static const rt::MethodTable table;
+};
+const rt::MethodTable BigThing::table = rt::method_table<BigThing>(&Thing::table);
 
 // Death tests show the runtime's report on standard error, where they can match it.
 void report_on_stderr() {
@@ -30,12 +40,11 @@ TEST(MethodTable, TakesItsSizeFromTheTypeAndEndsItsSlotsWithZero) {
 }
 
 TEST(Construct, ZeroFillsAndLinksBeforeTheBodyRuns) {
-  static const rt::MethodTable table = rt::method_table<Thing>();
   const std::size_t before = rt::heap_blocks_in_use();
-  Thing* t = rt::construct<Thing>(table, [](Thing* self) {
+  Thing* t = rt::construct<Thing>([](Thing* self) {
     EXPECT_EQ(self->a, 0);
     EXPECT_EQ(self->b, 0);
-    EXPECT_EQ(self->link, &table);
+    EXPECT_EQ(self->link, &Thing::table);
     self->a = 7;
   });
   EXPECT_EQ(t->a, 7);
@@ -44,14 +53,23 @@ TEST(Construct, ZeroFillsAndLinksBeforeTheBodyRuns) {
   EXPECT_EQ(rt::heap_blocks_in_use(), before);
 }
 
+// The block is the descendant's own size: every field of it can be filled.
+TEST(Construct, TakesTheBlockSizeFromTheTypesOwnTable) {
+  BigThing* t = rt::construct<BigThing>([](BigThing* self) {
+    EXPECT_EQ(self->link, &BigThing::table);
+    for (auto& m : self->more) m = -1;
+  });
+  EXPECT_EQ(t->more[3], -1);
+  rt::destroy(t, [](BigThing*) {});
+}
+
 TEST(Destroy, RunsTheBodyWhileTheInstanceIsStillHeld) {
-  static const rt::MethodTable table = rt::method_table<Thing>();
   const std::size_t before = rt::heap_blocks_in_use();
-  Thing* t = rt::construct<Thing>(table, [](Thing*) {});
+  Thing* t = rt::construct<Thing>([](Thing*) {});
   bool ran = false;
   rt::destroy(t, [&](Thing* self) {
     ran = true;
-    EXPECT_EQ(self->link, &table);
+    EXPECT_EQ(self->link, &Thing::table);
     EXPECT_EQ(rt::heap_blocks_in_use(), before + 1);
   });
   EXPECT_TRUE(ran);
@@ -59,8 +77,7 @@ TEST(Destroy, RunsTheBodyWhileTheInstanceIsStillHeld) {
 }
 
 TEST(Destroy, KeepsTheBlockWhenTheBodyClearedTheLink) {
-  static const rt::MethodTable table = rt::method_table<Thing>();
-  Thing* t = rt::construct<Thing>(table, [](Thing*) {});
+  Thing* t = rt::construct<Thing>([](Thing*) {});
   const std::size_t held = rt::heap_blocks_in_use();
   rt::destroy(t, [](Thing* self) { self->link = nullptr; });
   EXPECT_EQ(rt::heap_blocks_in_use(), held);
@@ -94,11 +111,10 @@ TEST(ObjectCheckDeathTest, ReleaseOfABrokenInstanceStopsWith210) {
 }
 
 TEST(ObjectCheckDeathTest, ReleaseAfterTheLinkWasClearedStopsWith210) {
-  static const rt::MethodTable table = rt::method_table<Thing>();
   EXPECT_EXIT(
       {
         report_on_stderr();
-        Thing* t = rt::construct<Thing>(table, [](Thing*) {});
+        Thing* t = rt::construct<Thing>([](Thing*) {});
         t->link = nullptr;
         rt::destroy(t, [](Thing*) { _exit(1); });
       },
@@ -110,13 +126,23 @@ void first(Thing*) { picked = 1; }
 void second(Thing*) { picked = 2; }
 void* const first_slots[] = {rt::method_slot(&first), nullptr};
 void* const second_slots[] = {rt::method_slot(&second), nullptr};
-const rt::MethodTable first_table = rt::method_table<Thing>(nullptr, first_slots);
-const rt::MethodTable second_table = rt::method_table<Thing>(&first_table, second_slots);
+struct FirstThing : Thing {
+  static const rt::MethodTable table;
+};
+struct SecondThing : FirstThing {
+  static const rt::MethodTable table;
+};
+const rt::MethodTable FirstThing::table = rt::method_table<FirstThing>(nullptr, first_slots);
+const rt::MethodTable SecondThing::table =
+    rt::method_table<SecondThing>(&FirstThing::table, second_slots);
 
+// Reached through a pointer to the ancestor, the method is the one in the instance's own table.
 TEST(VirtualMethod, IsTakenFromTheTableTheInstanceIsLinkedTo) {
   using Method = void (*)(Thing*);
-  for (auto [table, expected] : {std::pair{&first_table, 1}, std::pair{&second_table, 2}}) {
-    Thing* t = rt::construct<Thing>(*table, [](Thing*) {});
+  Thing* things[] = {rt::construct<FirstThing>([](FirstThing*) {}),
+                     rt::construct<SecondThing>([](SecondThing*) {})};
+  for (int expected : {1, 2}) {
+    Thing* t = things[expected - 1];
     picked = 0;
     rt::virtual_method<Method>(t, 0)(t);
     EXPECT_EQ(picked, expected);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "fileio.h"
+
 #include "../../feladatok/feladat11/minta_05/minta5u.h"
 #include "../../feladatok/feladat11/minta_06/minta6u2.h"
 #include "../../feladatok/feladat11/minta_07/minta7u2.h"
@@ -21,14 +23,14 @@ std::string bytes(const Lit<N>& t) {
 }
 
 template <class T>
-T* made_by_INIT(const MethodTable& table) {
-  return construct<T>(table, [](T* self) { self->INIT(1, 2); });
+T* made_by_INIT() {
+  return construct<T>([](T* self) { self->INIT(1, 2); });
 }
 
 TEST(ObjectSeriesHeap, InitTakesThreeRealsAndReleaseGivesThemBackBeforeTheInstance) {
   using minta5u::ADAT;
   const std::size_t before = heap_blocks_in_use();
-  ADAT* PW = made_by_INIT<ADAT>(ADAT::table);
+  ADAT* PW = made_by_INIT<ADAT>();
   EXPECT_EQ(heap_blocks_in_use(), before + 4);
   destroy(PW, [&](ADAT* self) {
     self->DONE();
@@ -41,8 +43,8 @@ TEST(ObjectSeriesHeap, InitTakesThreeRealsAndReleaseGivesThemBackBeforeTheInstan
 template <class A, class B>
 void both_instances_given_back() {
   const std::size_t before = heap_blocks_in_use();
-  A* PW = made_by_INIT<A>(A::table);
-  B* PW1 = made_by_INIT<B>(B::table);
+  A* PW = made_by_INIT<A>();
+  B* PW1 = made_by_INIT<B>();
   EXPECT_EQ(PW1->link, &B::table);
   EXPECT_EQ(B::table.parent, &A::table);
   EXPECT_EQ(B::table.size, A::table.size);
@@ -59,11 +61,10 @@ TEST(ObjectSeriesHeap, EveryStepGivesBackBothInstancesAndTheirReals) {
   both_instances_given_back<minta9u1::ADAT, minta9u2::BADAT>();
 }
 
-// What VEGREHAJT prints on an instance made with the given table, reached through a pointer to
-// the ancestor.
+// What VEGREHAJT prints on an instance of T, reached through a pointer to the ancestor A.
 template <class A, class T>
-std::string printed_by_VEGREHAJT(const MethodTable& table) {
-  A* p = made_by_INIT<T>(table);
+std::string printed_by_VEGREHAJT() {
+  A* p = made_by_INIT<T>();
   flush_all();
   ::testing::internal::CaptureStdout();
   p->VEGREHAJT();
@@ -75,14 +76,14 @@ std::string printed_by_VEGREHAJT(const MethodTable& table) {
 
 TEST(ObjectSeriesBinding, StepNineFollowsTheInstancesTableNotThePointersType) {
   using minta9u1::ADAT, minta9u2::BADAT;
-  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, ADAT>(ADAT::table)), bytes("Mértani közép:  1.41\r\n"_t));
-  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>(BADAT::table)),
+  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, ADAT>()), bytes("Mértani közép:  1.41\r\n"_t));
+  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>()),
             bytes("Számtani közép:  1.50\r\n"_t));
 }
 
 TEST(ObjectSeriesBinding, StepEightStaysWithTheAncestorsSzamol) {
   using minta8u1::ADAT, minta8u2::BADAT;
-  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>(BADAT::table)), bytes("Mértani közép:  1.41\r\n"_t));
+  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>()), bytes("Mértani közép:  1.41\r\n"_t));
 }
 
 TEST(ObjectSeriesDeathTest, StepNineVirtualCallWithAnEmptyLinkStopsWith210AndCallsNothing) {

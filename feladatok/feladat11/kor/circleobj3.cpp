@@ -51,11 +51,11 @@ using PKOR = KOR*;
 PKOR PK1, PK2;
 
 void main_body() {
-  PK1 = construct<KOR>(KOR::table, [](KOR* self) { self->INIT(1); });
+  PK1 = construct<KOR>([](KOR* self) { self->INIT(1); });
   writeln() << "Terület: "_t << w(PK1->TERULET(), 8, 2);
   writeln() << "Kerület: "_t << w(PK1->KERULET(), 8, 2);
   writeln();
-  PK2 = construct<KOR>(KOR::table, [](KOR* self) { self->INIT(3); });
+  PK2 = construct<KOR>([](KOR* self) { self->INIT(3); });
   PK2->TERULET();
   PK2->KERULET();
   writeln() << "Terület: "_t << w(*PK2->TER, 8, 2);

@@ -10,7 +10,7 @@ PADAT PW;
 
 void main_body() {
   writeln() << "5. feladat: dinamikus adatmezők, new kibővitett hívása"_t;
-  PW = construct<ADAT>(ADAT::table, [](ADAT* self) { self->INIT(1, 2); });
+  PW = construct<ADAT>([](ADAT* self) { self->INIT(1, 2); });
   PW->SZAMOL();
   PW->KIIR();
   destroy(PW, [](ADAT* self) { self->DONE(); });

@@ -14,12 +14,12 @@ PBADAT PW1;
 void main_body() {
   writeln() << "6. feladat: öröklődés "_t;
   writeln() << "Az ős objektum"_t;
-  PW = construct<ADAT>(ADAT::table, [](ADAT* self) { self->INIT(1, 2); });
+  PW = construct<ADAT>([](ADAT* self) { self->INIT(1, 2); });
   PW->SZAMOL();
   PW->KIIR();
   writeln();
   writeln() << "A származtatott objektum"_t;
-  PW1 = construct<BADAT>(BADAT::table, [](BADAT* self) { self->INIT(1, 2); });
+  PW1 = construct<BADAT>([](BADAT* self) { self->INIT(1, 2); });
   PW1->SZAMOL();
   PW1->KIIR();
   writeln() << "Felére csökkentett adattal"_t;

@@ -14,12 +14,12 @@ PBADAT PW1;
 void main_body() {
   writeln() << "7. feladat: az ős Szamol metódusának felülbírálása "_t;
   writeln() << "Az ős objektum"_t;
-  PW = construct<ADAT>(ADAT::table, [](ADAT* self) { self->INIT(1, 2); });
+  PW = construct<ADAT>([](ADAT* self) { self->INIT(1, 2); });
   PW->SZAMOL();
   writeln();
   write() << "A származtatott objektum "_t;
   writeln() << "Szamol metódusa számtani közepet számol "_t;
-  PW1 = construct<BADAT>(BADAT::table, [](BADAT* self) { self->INIT(1, 2); });
+  PW1 = construct<BADAT>([](BADAT* self) { self->INIT(1, 2); });
   PW1->SZAMOL();
   destroy(PW, [](ADAT* self) { self->DONE(); });
   destroy(PW1, [](BADAT* self) { self->DONE(); });

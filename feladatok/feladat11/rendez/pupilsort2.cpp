@@ -68,7 +68,7 @@ void OSZTALY::INIT() {
     readln(NEV0);
     write() << "Születési éve: "_t;
     readln(KORA0);
-    T[I] = construct<TANULO>(TANULO::table, [&](TANULO* self) { self->INIT(NEV0, KORA0); });
+    T[I] = construct<TANULO>([&](TANULO* self) { self->INIT(NEV0, KORA0); });
   });
 }
 
@@ -127,7 +127,7 @@ void OSZTALY::KIIR() {
 POSZTALY PEVF;
 
 void main_body() {
-  PEVF = construct<OSZTALY>(OSZTALY::table, [](OSZTALY* self) { self->INIT(); });
+  PEVF = construct<OSZTALY>([](OSZTALY* self) { self->INIT(); });
   writeln();
   writeln() << "Alapadatok"_t;
   PEVF->KIIR();

@@ -60,7 +60,7 @@ void VECTOR::INIT() {
   for_to(I, 1, DB, [&] {
     write() << w(I, 2) << ".elem: "_t;
     readln(X0);
-    T[I] = construct<RTIP>(RTIP::table, [&](RTIP* self) { self->INIT(X0); });
+    T[I] = construct<RTIP>([&](RTIP* self) { self->INIT(X0); });
   });
 }
 
@@ -107,7 +107,7 @@ Real VECTOR::MINIMUM() {
 PVECTOR PV;
 
 void main_body() {
-  PV = construct<VECTOR>(VECTOR::table, [](VECTOR* self) { self->INIT(); });
+  PV = construct<VECTOR>([](VECTOR* self) { self->INIT(); });
   writeln() << "Szumma: "_t << w(PV->SZUMMA(), 5, 1);
   writeln() << "Átlag : "_t << w(PV->ATLAG(), 5, 1);
   writeln() << "Maximális elem: "_t << w(PV->MAXIMUM(), 5, 1);

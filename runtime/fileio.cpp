@@ -1,0 +1,150 @@
+#include "fileio.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "terminal.h"
+
+namespace rt {
+
+namespace {
+int pending = 0;
+bool checks_on = true;
+bool stopping = false;
+}  // namespace
+
+// ---- The pending result code ----
+void io_checks(bool on) { checks_on = on; }
+int io_result() {
+  int n = pending;
+  pending = 0;
+  return n;
+}
+bool io_pending() { return pending != 0; }
+void io_check() {
+  if (checks_on && pending) run_error(io_result());
+}
+void io_fail(int n) {
+  if (stopping) return;
+  if (!pending) pending = n;
+  io_check();
+}
+void writes_fail_quietly() { stopping = true; }
+
+bool may_use(FileMode mode, FileMode use) {
+  if (pending) return false;
+  if (mode == FileMode::closed)
+    io_fail(err_not_open);
+  else if (use == FileMode::input && mode != FileMode::input)
+    io_fail(err_not_open_for_input);
+  else if (use == FileMode::output && mode != FileMode::output)
+    io_fail(err_not_open_for_output);
+  return pending == 0;
+}
+
+// ---- Handles ----
+int file_error_number(int e) {
+  switch (e) {
+    case ENOENT:
+      return err_file_not_found;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return err_path_not_found;
+    case EMFILE:
+    case ENFILE:
+      return err_too_many_open_files;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EEXIST:
+    case ENOTEMPTY:
+    case EBUSY:
+    case ETXTBSY:
+      return err_access_denied;
+    case ENOSPC:
+    case EIO:
+    case EFBIG:  // past the file-size limit
+    case EPIPE:  // the reader has gone
+      return err_write_failed;
+    default:
+      return err_file_system_refused;
+  }
+}
+
+namespace {
+// A missing folder on the way is "path not found", a missing file in an existing one "file not
+// found".
+int open_error_number(int e, const std::string& path) {
+  if (e == ENOENT) {
+    auto slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+      struct stat st;
+      std::string folder = path.substr(0, slash);
+      if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return err_path_not_found;
+    }
+  }
+  return file_error_number(e);
+}
+}  // namespace
+
+std::string file_system_name(const std::string& name) {
+  std::string path;
+  for (char c : name) {
+    char u[4];
+    path.append(u, static_cast<size_t>(utf8_encode(static_cast<Char>(c), u)));
+  }
+  return path;
+}
+
+int open_named(const std::string& name, int flags) {
+  // A name holding byte 0 cannot reach the file system whole.
+  if (name.find('\0') != std::string::npos) {
+    io_fail(err_file_not_found);
+    return -1;
+  }
+  std::string path = file_system_name(name);
+  int fd;
+  do fd = ::open(path.c_str(), flags, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    io_fail(open_error_number(errno, path));
+    return -1;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder opens for reading, but holds no data
+    ::close(fd);
+    io_fail(file_error_number(EISDIR));
+    return -1;
+  }
+  return fd;
+}
+
+std::size_t write_all(int fd, const void* bytes, std::size_t n) {
+  auto* p = static_cast<const char*>(bytes);
+  std::size_t done = 0;
+  while (done < n) {
+    ssize_t k = ::write(fd, p + done, n - done);
+    if (k > 0) {
+      done += static_cast<std::size_t>(k);
+      continue;
+    }
+    if (k == 0) {
+      errno = EIO;  // nothing taken and no reason given: the write failed
+      break;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) break;
+    pollfd w{fd, POLLOUT, 0};  // a non-blocking handle without room: wait for some
+    while (::poll(&w, 1, -1) < 0 && errno == EINTR) {
+    }
+  }
+  return done;
+}
+
+}  // namespace rt

@@ -1,0 +1,56 @@
+// The layer beneath text and typed files, shared by the runtime's own parts and never included
+// by a program: the pending result code, the one check a file passes before use, the one way a
+// named file is opened, the one loop that writes bytes out, and the hooks of the terminal layer.
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "io.h"
+
+namespace rt {
+
+// ---- The pending result code ----
+// Sets the pending result code (the first failure wins) and makes the automatic check.
+void io_fail(int n);
+// Makes the automatic check of the pending result code.
+void io_check();
+// True while an earlier failure is pending: the operation does nothing.
+bool io_pending();
+
+// Whether a file in `mode` may be used for `use` (input, output, or inout for any open file):
+// false while a failure is pending, or after noting 103 (closed), 104 (not open for input) or
+// 105 (not open for output).
+bool may_use(FileMode mode, FileMode use);
+
+// ---- Handles ----
+// Opens the named file with the open(2) flags; a new file gets the usual permissions. Returns
+// the handle, or -1 after noting the failure's number. A folder is refused.
+int open_named(const std::string& name, int flags);
+// Writes n bytes whole, trying again after an interruption and waiting while a non-blocking
+// handle is full. Returns how many bytes were taken; errno says why when that is fewer than n.
+std::size_t write_all(int fd, const void* bytes, std::size_t n);
+// The error number of a failed system call on a file (errno).
+int file_error_number(int sys_errno);
+// The name a file has on the file system: the program's code page 852 bytes in UTF-8, so that
+// every other program on the machine shows it as typed.
+std::string file_system_name(const std::string& name);
+
+// ---- Text files open for output ----
+// Writes out the buffered bytes of a text file open for output.
+void flush(TextFile& f);
+// Writes out standard output and every text file still open for output (at the program's end).
+void flush_all();
+// While the program stops: a write that fails is given up quietly, so that nothing can change
+// the stop's exit code.
+void writes_fail_quietly();
+
+// ---- Hooks of the terminal layer ----
+// Where standard input's bytes come from when it is a terminal: fills buf, returns the count,
+// 0 at the end of input.
+using InputSource = int (*)(unsigned char* buf, int max);
+// Where standard output's bytes go when it is a terminal.
+using OutputSink = void (*)(const unsigned char* buf, int n);
+void set_console_input(InputSource src);
+void set_console_output(OutputSink sink);
+
+}  // namespace rt
