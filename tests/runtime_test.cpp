@@ -8,9 +8,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
+#include <type_traits>
 
 #include "program_run.h"
 #include "rt.h"
@@ -44,6 +47,17 @@ TEST(Texts, AssignmentAndConcatenationCut) {
   EXPECT_EQ(long_text.length(), 255);
   Str<3> t = s + "xyz"_t;
   EXPECT_EQ(str(t), "abc");
+}
+
+// Operands of any length are cut, never copied past the 255 characters a result holds.
+TEST(Texts, ConcatenationOfLongOperandsStopsAt255) {
+  Char a[300], b[300];
+  std::memset(a, 'a', sizeof a);
+  std::memset(b, 'b', sizeof b);
+  String s = TextView(a, 300) + TextView(b, 300);
+  EXPECT_EQ(str(s), std::string(255, 'a'));
+  s = TextView(a, 250) + TextView(b, 300);
+  EXPECT_EQ(str(s), std::string(250, 'a') + std::string(5, 'b'));
 }
 
 TEST(Texts, ComparisonIsByUnsignedBytesThenLength) {
@@ -128,12 +142,27 @@ TEST(Arrays, ConstantArraysAreCheckedAndCharacterArraysWrittenAsTexts) {
 
 // ---- Files ----
 
+// Each test works in a scratch folder of its own, removed with everything in it afterwards.
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/rtfilesXXXXXX";
-    dir_ = mkdtemp(tmpl);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "rtfilesXXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
     ASSERT_EQ(chdir(dir_.c_str()), 0);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::filesystem::remove_all(dir_);
+  }
+  static std::string contents(const char* name) {
+    FILE* in = fopen(name, "rb");
+    if (!in) return "(missing)";
+    std::string got;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, in)) > 0;) got.append(buf, n);
+    fclose(in);
+    return got;
   }
   std::string dir_;
 };
@@ -210,12 +239,44 @@ TEST_F(Files, OpenTextFileIsWrittenOutAtTheEnd) {
     real = 1 / real;  // stops with 200
   });
   EXPECT_EQ(r.exit_code, 200);
-  FILE* in = fopen("kept.txt", "rb");
-  ASSERT_TRUE(in);
-  char buf[64] = {};
-  size_t n = fread(buf, 1, sizeof buf, in);
-  fclose(in);
-  EXPECT_EQ(std::string(buf, n), "first line\r\n");
+  EXPECT_EQ(contents("kept.txt"), "first line\r\n");
+}
+
+// A routine's own text file, left open when the routine returns, is written out and closed
+// then: the write-out at the program's end never looks at the routine's finished frame.
+void write_and_leave_open(TextView name) {
+  TextFile f;
+  bind(f, name);
+  create(f);
+  writeln(f) << "left open"_t;
+}
+void overwrite_the_stack() {
+  volatile char filler[8192];
+  for (auto& c : filler) c = 0x55;
+}
+
+TEST_F(Files, LocalTextFileLeftOpenIsWrittenOutWhenItsRoutineEnds) {
+  static_assert(!std::is_copy_constructible_v<TextFile> && !std::is_copy_assignable_v<TextFile>);
+  auto r = run([] {
+    write_and_leave_open("a.txt"_t);
+    overwrite_the_stack();
+    write_and_leave_open("b.txt"_t);
+    overwrite_the_stack();
+    writeln() << "end"_t;
+  });
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "end\r\n");
+  EXPECT_EQ(contents("a.txt"), "left open\r\n");
+  EXPECT_EQ(contents("b.txt"), "left open\r\n");
+  auto stopped = run([] {
+    write_and_leave_open("c.txt"_t);
+    overwrite_the_stack();
+    real = 0;
+    real = 1 / real;
+  });
+  EXPECT_EQ(stopped.exit_code, 200);
+  EXPECT_EQ(report_form(stopped.out), "<error 200>");
+  EXPECT_EQ(contents("c.txt"), "left open\r\n");
 }
 
 struct Rec {
@@ -272,6 +333,68 @@ TEST(ErrorStop, ReportNamesTheCallingLevels) {
   auto again = run(fail_with_201);
   // The failing address is the same from run to run.
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), again.out.substr(0, again.out.find('\n')));
+}
+
+// Unbounded recursion, with small frames and with frames larger than the gap below the stack.
+volatile int bottom = -1;  // never reached: the recursion runs until the stack is gone
+int recurse_small(int depth) {
+  volatile char frame[64];
+  frame[0] = static_cast<char>(depth);
+  if (depth == bottom) return 0;
+  return recurse_small(depth + 1) + frame[0];
+}
+// A routine with a local array of 200,000 bytes that it fills from the far end: when the stack
+// runs out within the array, the fault lies above the stack pointer.
+int recurse_large(int depth) {
+  volatile char frame[200000];
+  for (std::size_t i = sizeof frame; i-- > 0;) frame[i] = static_cast<char>(depth);
+  if (depth == bottom) return 0;
+  return recurse_large(depth + 1) + frame[0];
+}
+volatile std::uintptr_t wild_address = 16;
+
+TEST(ErrorStop, StackOverflowStopsWith202) {
+  for (auto body : {+[] { recurse_small(1); }, +[] { recurse_large(1); }}) {
+    auto r = run(body);
+    EXPECT_EQ(r.exit_code, 202);
+    EXPECT_EQ(report_form(r.out), "<error 202>");
+  }
+  // A fault away from the stack is still an access violation.
+  auto wild = run([] { *reinterpret_cast<volatile int*>(wild_address) = 1; });
+  EXPECT_EQ(wild.exit_code, 216);
+}
+
+// Standard output a non-blocking pipe that is full when the report comes: the report waits for
+// room instead of being dropped.
+TEST(ErrorStop, ReportWaitsForAFullNonBlockingOutput) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    close(out[1]);
+    fcntl(1, F_SETFL, fcntl(1, F_GETFL) | O_NONBLOCK);
+    rt::start();
+    static char fill[4096];
+    std::memset(fill, '.', sizeof fill);
+    while (::write(1, fill, sizeof fill) > 0) {
+    }
+    run_error(201);
+  }
+  close(out[1]);
+  usleep(200000);  // the child meets the full pipe long before this
+  std::string got;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 201);
+  auto report = got.find("Runtime error");
+  ASSERT_NE(report, std::string::npos);
+  EXPECT_EQ(report_form(got.substr(report)), "<error 201>");
 }
 
 TEST(ErrorStop, HaltEndsWithItsCode) {
