@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -20,10 +20,10 @@ rt::TextView name_of(const std::string& s) {
 struct Scratch {
   std::string dir;
   Scratch() {
-    char tmpl[] = "/tmp/files_test-XXXXXX";
-    dir = mkdtemp(tmpl);
+    dir = (std::filesystem::temp_directory_path() / "files_test-XXXXXX").string();
+    if (!mkdtemp(dir.data())) ADD_FAILURE() << "no scratch folder";
   }
-  ~Scratch() { std::system(("rm -rf " + dir).c_str()); }
+  ~Scratch() { std::filesystem::remove_all(dir); }
   std::string file(const std::string& name, std::size_t bytes) const {
     std::string path = dir + "/" + name;
     std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
