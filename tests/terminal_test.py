@@ -374,6 +374,7 @@ def interrupts():
 
 
 QUADROOTS = ["   Másodfokú egyenlet megoldása", "Ax^2+Bx+C=0 egyenlet együtthatóinak megadása"]
+NUMERIKUS = ["Kérek egy max. 80 karakter hosszúságú karaktersorozatot!"]
 
 
 def suspend():
@@ -409,6 +410,41 @@ def suspend():
         s.expect_screen(rows_of(QUADROOTS + ["A: 2", "B: "], 80), (3, 3))
         s.type("\x03")
         s.end(signal_number=signal.SIGINT)
+
+
+def line_end():
+    """Enter or an interrupt with the cursor above the end of a wrapped line: the cursor first
+    goes to the line's end, so that the rows keep the whole typed line and what follows comes
+    below it, even when the line's start has scrolled out of the window."""
+    number = "1.000000000000000000000000000000000000000000001"
+    with Session("quadroots1", size=(12, 40)) as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        s.type(number + "\x1b[H")
+        s.expect_screen(rows_of(QUADROOTS + ["A: " + number], 40), (3, 3))
+        s.type("\r2\r")
+        s.expect_screen(rows_of(QUADROOTS + ["A: " + number, "B: 2", "C: "], 40), (6, 3))
+        s.type("1\r")
+        s.expect("X= -1.0000\r\n")  # A is 1 (the typed number rounds to it), B is 2
+        s.type("\r")
+        s.end(exit_code=0)
+    number = "1." + "2345678901" * 14 + "23456789"
+    with Session("quadroots1", size=(6, 20)) as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        s.type(number + "\x1b[H\r")
+        s.expect_screen(rows_of(QUADROOTS + ["A: " + number, "B: "], 20, rows=6), (5, 3))
+        s.type("\x03")
+        s.end(signal_number=signal.SIGINT)
+    typed = "abcdéfghi0" * 10
+    with Session("numerikus") as s:
+        s.expect("sor: ")
+        s.wait_editor_mode()
+        s.type(typed + "\x1b[H")
+        s.expect_screen(rows_of(NUMERIKUS + ["sor: " + typed], 80), (1, 5))
+        s.type("\x03")
+        s.end(signal_number=signal.SIGINT)
+        s.expect_screen(rows_of(NUMERIKUS + ["sor: " + typed], 80), (2, 25))
 
 
 def typeahead():
@@ -473,7 +509,7 @@ def typed_file_name():
         same(names, ["Győző.txt".encode()], "files written")
 
 
-CASES = [editor_keys, interrupts, suspend, typeahead, broken_utf8, redirected_output,
+CASES = [editor_keys, interrupts, suspend, line_end, typeahead, broken_utf8, redirected_output,
          typed_file_name]
 
 
