@@ -202,7 +202,7 @@ int screen_width() {
 
 // ---- The screen line ----
 // What the output has written since its last line feed, cell by cell, and where its cursor
-// stands: the typed text starts there.
+// stands: the typed text starts there, and a redraw writes the line again.
 constexpr int line_capacity = 1024;  // cells kept; those further on are counted only
 constexpr int column_limit = 1 << 24;
 rt::Char shown[line_capacity];
@@ -297,6 +297,32 @@ void move_back(int to) {
 void show_line_end() {
   int from = typed.at - typed.start;
   if (from >= 0 && from < typed.len) write_cells(typed.text + from, typed.len - from);
+}
+
+// The cell the screen line shows at position c.
+rt::Char cell_at(int c) {
+  if (c >= typed.start && c < typed.start + typed.len) return typed.text[c - typed.start];
+  if (c < shown_length && c < line_capacity) return shown[c];
+  return ' ';
+}
+
+// Writes the screen line again on a cleared row: the output before the typed text, then the
+// text, with the cursor where it was. A line too long to be kept whole starts at the row of
+// the first typed character.
+void redraw_line() {
+  int w = screen_width();
+  int first = typed.start > line_capacity ? typed.start - typed.start % w : 0;
+  int end = shown_length > typed.start + typed.len ? shown_length : typed.start + typed.len;
+  echo_raw("\r\x1b[J");
+  typed.at = first;
+  typed.at_margin = false;
+  rt::Char chunk[64];
+  for (int c = first; c < end;) {
+    int n = 0;
+    for (; n < 64 && c < end; ++n, ++c) chunk[n] = cell_at(c);
+    write_cells(chunk, n);
+  }
+  move_back(typed.start + typed.cur);
 }
 
 // The signals whose handlers read the typed line.
@@ -435,9 +461,12 @@ void on_suspend(int) {
   errno = e;
 }
 
+// Continued, the program may find the screen covered by the shell's lines: the line being
+// typed is drawn again.
 void on_continue(int) {
   int e = errno;
   retake_terminal();
+  if (typing && in_foreground()) redraw_line();
   errno = e;
 }
 

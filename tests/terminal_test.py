@@ -379,7 +379,8 @@ NUMERIKUS = ["Kérek egy max. 80 karakter hosszúságú karaktersorozatot!"]
 
 def suspend():
     """Stopped from outside, the editor gives the terminal back; continued, it takes raw mode
-    again (even after a stop it could not see) and goes on with the line, echoing each key once."""
+    again (even after a stop it could not see), draws the line being typed again and goes on
+    with it, echoing each key once."""
     with Session("quadroots1") as s:
         s.expect("A: ")
         s.wait_editor_mode()
@@ -410,6 +411,35 @@ def suspend():
         s.expect_screen(rows_of(QUADROOTS + ["A: 2", "B: "], 80), (3, 3))
         s.type("\x03")
         s.end(signal_number=signal.SIGINT)
+
+
+def suspend_redraw():
+    """Stopped in the middle of a wrapped line, the editor leaves the cursor below the line for
+    the shell's lines; continued, it draws the prompt and the typed text again below them, the
+    cursor where it was, and Enter delivers the line as typed."""
+    typed = "Qbő1x2abcdefghijklmnopqrstuvwxyzABCDEFGHIJ"
+    shell = ["[1]+  Stopped                 numerikus", "$ fg", "numerikus"]
+    with Session("numerikus", size=(12, 40)) as s:
+        s.expect("sor: ")
+        s.wait_editor_mode()
+        s.type(typed + "\x1b[H" + "\x1b[C" * 4)  # Home, then Right to the "x"
+        s.expect_screen(rows_of(NUMERIKUS + ["sor: " + typed], 40), (2, 9))
+        os.kill(s.pid, signal.SIGTSTP)
+        s.wait_stopped()
+        s.expect_screen(rows_of(NUMERIKUS + ["sor: " + typed], 40), (3, 7))
+        os.write(s.slave, "\n".join([""] + shell + [""]).encode())  # what a shell writes
+        s.expect_screen(rows_of(NUMERIKUS + ["sor: " + typed] + shell, 40), (7, 0))
+        os.kill(s.pid, signal.SIGCONT)
+        s.wait_editor_mode()
+        before = NUMERIKUS + ["sor: " + typed] + shell
+        s.expect_screen(rows_of(before + ["sor: " + typed], 40), (7, 9))
+        s.type("7\r")
+        digits = ["4. elem:      1", "5. elem:      7", "6. elem:      2"]
+        s.expect_screen(rows_of(before + ["sor: " + typed[:4] + "7" + typed[5:]] + digits + [""], 40,
+                                rows=12),
+                        (11, 0))
+        s.type("\r")
+        s.end(exit_code=0)
 
 
 def line_end():
@@ -509,8 +539,8 @@ def typed_file_name():
         same(names, ["Győző.txt".encode()], "files written")
 
 
-CASES = [editor_keys, interrupts, suspend, line_end, typeahead, broken_utf8, redirected_output,
-         typed_file_name]
+CASES = [editor_keys, interrupts, suspend, suspend_redraw, line_end, typeahead, broken_utf8,
+         redirected_output, typed_file_name]
 
 
 def main():
