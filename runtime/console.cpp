@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -37,76 +38,6 @@ void restore_terminal() {
 // stopped it, the shell may have reset the terminal meanwhile.
 void retake_terminal() {
   if (editing && in_foreground()) tcsetattr(0, TCSANOW, &raw);
-}
-
-// SIGINT, SIGQUIT, SIGTERM, SIGHUP: the terminal is given back, then the signal ends the program
-// as it would any other (the handler resets itself on entry).
-void on_ending_signal(int sig) {
-  restore_terminal();
-  raise(sig);
-}
-
-void on_suspend(int) {
-  int e = errno;
-  restore_terminal();
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
-  sigset_t s;
-  sigemptyset(&s);
-  sigaddset(&s, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &s, nullptr);  // stops here until continued
-  signal(SIGTSTP, on_suspend);
-  retake_terminal();
-  errno = e;
-}
-
-void on_continue(int) {
-  int e = errno;
-  retake_terminal();
-  errno = e;
-}
-
-// At the program's end: no signal may come between the restore and the exit (a continue would
-// take raw mode again).
-void end_editing() {
-  sigset_t all;
-  sigfillset(&all);
-  sigprocmask(SIG_BLOCK, &all, nullptr);
-  restore_terminal();
-}
-
-void catch_signal(int sig, void (*handler)(int), int flags) {
-  struct sigaction old {};
-  sigaction(sig, nullptr, &old);
-  if (old.sa_handler == SIG_IGN) return;  // ignored from the start (nohup): left so
-  struct sigaction sa {};
-  sa.sa_handler = handler;
-  sa.sa_flags = flags;
-  sigemptyset(&sa.sa_mask);
-  sigaction(sig, &sa, nullptr);
-}
-
-// Raw mode for the editor, but the terminal's interrupt and quit characters stay; its suspend
-// character does not, since Ctrl-Z is a key the editor ignores.
-void enter_raw_mode() {
-  if (tcgetattr(0, &saved) != 0) return;
-  raw = saved;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  raw.c_lflag |= ISIG;
-  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  raw.c_cc[VSUSP] = _POSIX_VDISABLE;
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP})
-    catch_signal(sig, on_ending_signal, SA_RESETHAND | SA_NODEFER);
-  catch_signal(SIGTSTP, on_suspend, SA_RESTART);
-  catch_signal(SIGCONT, on_continue, SA_RESTART);
-  editing = 1;
-  if (tcsetattr(0, TCSANOW, &raw) != 0) {
-    editing = 0;
-    return;
-  }
-  rt::console_module_end = end_editing;
 }
 
 int held = -1;  // a byte read ahead that belongs to the next key
@@ -254,6 +185,234 @@ void echo_raw(const char* s) {
 void cursor_left(int n) {
   for (; n > 0; --n) echo_raw("\b");
 }
+// ESC [ n final: a cursor movement by n.
+void cursor_sequence(int n, char final) {
+  char s[16] = "\x1b[", digits[10];
+  int k = 0, p = 2;
+  for (; n > 0 || k == 0; n /= 10) digits[k++] = static_cast<char>('0' + n % 10);
+  while (k) s[p++] = digits[--k];
+  s[p++] = final;
+  s[p] = 0;
+  echo_raw(s);
+}
+
+int screen_width() {
+  winsize ws{};
+  return ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 ? ws.ws_col : 80;
+}
+
+// ---- The screen line ----
+// What the output has written since its last line feed, cell by cell, and where its cursor
+// stands: the typed text starts there, and a redraw writes the line again.
+constexpr int line_capacity = 1024;  // cells kept; those further on are counted only
+constexpr int column_limit = 1 << 24;
+rt::Char shown[line_capacity];
+int shown_length = 0;  // cells the line holds
+int shown_column = 0;  // the output's cursor on it
+
+void put_cell(rt::Char c) {
+  if (shown_column < line_capacity) shown[shown_column] = c;
+  if (shown_column < column_limit) ++shown_column;
+  if (shown_length < shown_column) shown_length = shown_column;
+}
+
+void note_output(const rt::Char* b, int n) {
+  for (int i = 0; i < n; ++i) {
+    rt::Char c = b[i];
+    if (c == '\n') {
+      shown_length = shown_column = 0;
+    } else if (c == '\r') {
+      shown_column = 0;
+    } else if (c == '\b') {
+      if (shown_column > 0) --shown_column;
+    } else if (c == '\t') {  // to the next tab stop, over what stands there
+      int stop = shown_column - shown_column % 8 + 8;
+      while (shown_column < stop && shown_column < column_limit) {
+        if (shown_column < shown_length)
+          ++shown_column;
+        else
+          put_cell(' ');
+      }
+    } else if (c >= 32 && c != 127) {
+      put_cell(c);
+    }
+  }
+}
+
+// The program's output on the terminal while the editor has it.
+void write_output(const rt::Char* b, int n) {
+  rt::terminal_write_cp852(b, n);
+  note_output(b, n);
+}
+
+// ---- The line being typed ----
+// Positions are cells of the screen line, counted from its start across the rows it wraps onto.
+// Signal handlers read this state, so the editor holds them off while it changes it.
+struct TypedLine {
+  rt::Char text[max_line];
+  int len = 0, cur = 0;
+  int start = 0;           // the cell of the first typed character
+  int at = 0;              // the cell the terminal's cursor stands on
+  bool at_margin = false;  // written up to a row's end, the next character wraps first
+  int margin_width = 0;    // the width that row had
+};
+TypedLine typed;
+volatile sig_atomic_t typing = 0;  // a line is being typed
+
+// Writes cells at the cursor; the cursor moves on by as many.
+void write_cells(const rt::Char* b, int n) {
+  if (n <= 0) return;
+  echo(b, n);
+  typed.at += n;
+  typed.margin_width = screen_width();
+  typed.at_margin = typed.at % typed.margin_width == 0;
+}
+
+void write_blanks(int n) {
+  static const rt::Char blank = ' ';
+  for (; n > 0; --n) write_cells(&blank, 1);
+}
+
+// Moves the cursor back to an earlier cell: within its row by backspaces, otherwise from the
+// row's start upwards and across. A cursor waiting at the right margin goes through the row's
+// start too, since terminals differ on where a backspace takes it from there.
+void move_back(int to) {
+  if (to == typed.at) return;
+  int w = screen_width();
+  int row = typed.at / w, column = typed.at % w;
+  bool margin = typed.at_margin && typed.margin_width == w && column == 0;
+  if (margin) --row;
+  if (!margin && row == to / w) {
+    cursor_left(column - to % w);
+  } else {
+    echo_raw("\r");
+    if (row > to / w) cursor_sequence(row - to / w, 'A');
+    if (to % w > 0) cursor_sequence(to % w, 'C');
+  }
+  typed.at = to;
+  typed.at_margin = false;
+}
+
+// Puts the cursor after the last typed character by writing the rest of the line again, so
+// that whatever comes next lands below the whole line.
+void show_line_end() {
+  int from = typed.at - typed.start;
+  if (from >= 0 && from < typed.len) write_cells(typed.text + from, typed.len - from);
+}
+
+// The cell the screen line shows at position c.
+rt::Char cell_at(int c) {
+  if (c >= typed.start && c < typed.start + typed.len) return typed.text[c - typed.start];
+  if (c < shown_length && c < line_capacity) return shown[c];
+  return ' ';
+}
+
+// Writes the screen line again on a cleared row: the output before the typed text, then the
+// text, with the cursor where it was. A line too long to be kept whole starts at the row of
+// the first typed character.
+void redraw_line() {
+  int w = screen_width();
+  int first = typed.start > line_capacity ? typed.start - typed.start % w : 0;
+  int end = shown_length > typed.start + typed.len ? shown_length : typed.start + typed.len;
+  echo_raw("\r\x1b[J");
+  typed.at = first;
+  typed.at_margin = false;
+  rt::Char chunk[64];
+  for (int c = first; c < end;) {
+    int n = 0;
+    for (; n < 64 && c < end; ++n, ++c) chunk[n] = cell_at(c);
+    write_cells(chunk, n);
+  }
+  move_back(typed.start + typed.cur);
+}
+
+// The signals whose handlers read the typed line.
+sigset_t handled_signals() {
+  sigset_t s;
+  sigemptyset(&s);
+  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT}) sigaddset(&s, sig);
+  return s;
+}
+
+// One key applied to the typed line; true when it ends the line.
+bool apply_key(Key key, rt::Char ch) {
+  TypedLine& t = typed;
+  switch (key) {
+    case key_eof:
+    case key_enter:
+      return true;
+    case key_char:
+      if (t.cur < max_line) {
+        t.text[t.cur] = ch;
+        write_cells(&ch, 1);
+        if (++t.cur > t.len) t.len = t.cur;
+      }
+      break;
+    case key_backspace:
+      if (t.cur == t.len && t.len > 0) {
+        move_back(t.start + t.len - 1);
+        write_blanks(1);
+        move_back(t.start + t.len - 1);
+        --t.len, --t.cur;
+      }
+      break;
+    case key_escape:
+      move_back(t.start);
+      write_blanks(t.len);
+      move_back(t.start);
+      t.len = t.cur = 0;
+      break;
+    case key_left:
+      if (t.cur > 0) move_back(t.start + --t.cur);
+      break;
+    case key_right:
+      if (t.cur < t.len) write_cells(&t.text[t.cur++], 1);
+      break;
+    case key_home:
+      move_back(t.start);
+      t.cur = 0;
+      break;
+    case key_end:
+      write_cells(t.text + t.cur, t.len - t.cur);
+      t.cur = t.len;
+      break;
+    case key_none:
+      break;
+  }
+  return false;
+}
+
+// Types one line; its length, or -1 when the input ended before anything was typed. The
+// handled signals are held off except while waiting for a key.
+int type_line() {
+  sigset_t handled = handled_signals(), before;
+  sigprocmask(SIG_BLOCK, &handled, &before);
+  TypedLine& t = typed;
+  t.len = t.cur = 0;
+  t.start = t.at = shown_column;
+  t.margin_width = screen_width();
+  t.at_margin = t.at > 0 && t.at % t.margin_width == 0;
+  typing = 1;
+  bool ended = false;
+  while (!ended) {
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    rt::Char ch = 0;
+    Key key = read_key(ch);
+    sigprocmask(SIG_BLOCK, &handled, nullptr);
+    if (key == key_eof && t.len == 0) {
+      typing = 0;
+      sigprocmask(SIG_SETMASK, &before, nullptr);
+      return -1;
+    }
+    ended = apply_key(key, ch);
+  }
+  show_line_end();
+  echo_raw("\r\n");
+  shown_length = shown_column = 0;
+  typing = 0;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return t.len;
+}
 
 // The line editor: typed characters overwrite the text at the cursor, the line is delivered
 // with CR LF when Enter is pressed, wherever the cursor stands.
@@ -261,57 +420,9 @@ int edit_line(unsigned char* buf, int max) {
   static unsigned char pending[max_line + 2];
   static int pending_len = 0, pending_pos = 0;
   if (pending_pos == pending_len) {
-    rt::Char line[max_line];
-    int len = 0, cur = 0;
-    for (bool done = false; !done;) {
-      rt::Char ch = 0;
-      switch (read_key(ch)) {
-        case key_eof:
-          if (len == 0) return 0;
-          done = true;
-          break;
-        case key_enter:
-          done = true;
-          break;
-        case key_char:
-          if (cur < max_line) {
-            line[cur] = ch;
-            echo(&ch, 1);
-            if (++cur > len) len = cur;
-          }
-          break;
-        case key_backspace:
-          if (cur == len && len > 0) {
-            --len, --cur;
-            echo_raw("\b \b");
-          }
-          break;
-        case key_escape:
-          cursor_left(cur);
-          for (int i = 0; i < len; ++i) echo_raw(" ");
-          cursor_left(len);
-          len = cur = 0;
-          break;
-        case key_left:
-          if (cur > 0) --cur, cursor_left(1);
-          break;
-        case key_right:
-          if (cur < len) echo(&line[cur++], 1);
-          break;
-        case key_home:
-          cursor_left(cur);
-          cur = 0;
-          break;
-        case key_end:
-          echo(line + cur, len - cur);
-          cur = len;
-          break;
-        case key_none:
-          break;
-      }
-    }
-    echo_raw("\r\n");
-    std::memcpy(pending, line, static_cast<size_t>(len));
+    int len = type_line();
+    if (len < 0) return 0;
+    std::memcpy(pending, typed.text, static_cast<size_t>(len));
     pending[len] = 13;
     pending[len + 1] = 10;
     pending_len = len + 2;
@@ -323,12 +434,97 @@ int edit_line(unsigned char* buf, int max) {
   return n;
 }
 
+// SIGINT, SIGQUIT, SIGTERM, SIGHUP: the cursor goes below the typed line and the terminal is
+// given back, then the signal ends the program as it would any other (the handler resets itself
+// on entry).
+void on_ending_signal(int sig) {
+  if (typing && in_foreground()) show_line_end();
+  restore_terminal();
+  raise(sig);
+}
+
+// Stopped, the program leaves the cursor below the typed line, where the shell goes on.
+void on_suspend(int) {
+  int e = errno;
+  if (typing && in_foreground()) show_line_end();
+  restore_terminal();
+  struct sigaction stop {
+  }, mine{};
+  stop.sa_handler = SIG_DFL;
+  sigaction(SIGTSTP, &stop, &mine);
+  raise(SIGTSTP);
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &s, nullptr);  // stops here until continued
+  sigaction(SIGTSTP, &mine, nullptr);
+  retake_terminal();
+  errno = e;
+}
+
+// Continued, the program may find the screen covered by the shell's lines: the line being
+// typed is drawn again.
+void on_continue(int) {
+  int e = errno;
+  retake_terminal();
+  if (typing && in_foreground()) redraw_line();
+  errno = e;
+}
+
+// At the program's end: no signal may come between the restore and the exit (a continue would
+// take raw mode again).
+void end_editing() {
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, nullptr);
+  if (typing && in_foreground()) show_line_end();
+  restore_terminal();
+}
+
+// Each handler runs with the others held off, so that none finds the typed line half changed.
+void catch_signal(int sig, void (*handler)(int), int flags) {
+  struct sigaction old {};
+  sigaction(sig, nullptr, &old);
+  if (old.sa_handler == SIG_IGN) return;  // ignored from the start (nohup): left so
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sa.sa_flags = flags;
+  sa.sa_mask = handled_signals();
+  if (flags & SA_NODEFER) sigdelset(&sa.sa_mask, sig);
+  sigaction(sig, &sa, nullptr);
+}
+
+// Raw mode for the editor, but the terminal's interrupt and quit characters stay; its suspend
+// character does not, since Ctrl-Z is a key the editor ignores.
+void enter_raw_mode() {
+  if (tcgetattr(0, &saved) != 0) return;
+  raw = saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  raw.c_lflag |= ISIG;
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP})
+    catch_signal(sig, on_ending_signal, SA_RESETHAND | SA_NODEFER);
+  catch_signal(SIGTSTP, on_suspend, SA_RESTART);
+  catch_signal(SIGCONT, on_continue, SA_RESTART);
+  editing = 1;
+  if (tcsetattr(0, TCSANOW, &raw) != 0) {
+    editing = 0;
+    return;
+  }
+  rt::console_module_end = end_editing;
+}
+
 // The editor needs a terminal on both sides: with output redirected, the terminal's own line
 // mode (with its echo) serves, as in every other program.
 void take_over_console() {
   if (rt::input.console && rt::output.console) {
     enter_raw_mode();
-    if (editing) rt::set_console_input(edit_line);
+    if (!editing) return;
+    rt::set_console_input(edit_line);
+    rt::set_console_output(write_output);
   }
 }
 
@@ -339,6 +535,7 @@ const bool installed = (rt::console_module_start = take_over_console, true);
 
 void clear_screen() {
   if (rt::output.console) echo_raw("\x1b[2J\x1b[H");
+  shown_length = shown_column = 0;
 }
 
 }  // namespace console

@@ -7,11 +7,13 @@ be as they were before it.
 
 Usage: terminal_test.py --bin DIR. Exits 77 (skipped) when no pseudo-terminal can be had.
 """
+import codecs
 import fcntl
 import os
 import resource
 import select
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -37,13 +39,112 @@ def deadline_loop(what, timeout=TIMEOUT):
     raise Failure(f"timed out waiting for {what() if callable(what) else what}")
 
 
+class Terminal:
+    """The screen of a VT100-like terminal (as xterm behaves) after the bytes written to it:
+    writing into the last column leaves the cursor there with the wrap pending until the next
+    character, a backspace never goes back to the row above, and the bottom row's line feed
+    scrolls."""
+
+    def __init__(self, rows, cols):
+        self.rows, self.cols = rows, cols
+        self.cells = [[" "] * cols for _ in range(rows)]
+        self.row = self.col = 0
+        self.wrap_pending = False
+        self.decoder = codecs.getincrementaldecoder("utf-8")("replace")
+        self.sequence = None  # the bytes after an ESC, until the sequence is whole
+
+    def feed(self, data):
+        for ch in self.decoder.decode(data):
+            self._char(ch)
+
+    def lines(self):
+        """The rows as text, trailing blanks and trailing empty rows dropped."""
+        rows = ["".join(r).rstrip() for r in self.cells]
+        while rows and not rows[-1]:
+            rows.pop()
+        return rows
+
+    def _line_feed(self):
+        if self.row == self.rows - 1:
+            self.cells.pop(0)
+            self.cells.append([" "] * self.cols)
+        else:
+            self.row += 1
+
+    def _char(self, ch):
+        if self.sequence is not None:
+            self.sequence += ch
+            if self.sequence == "[" or (self.sequence[0] == "[" and not "\x40" <= ch <= "\x7e"):
+                return
+            seq, self.sequence = self.sequence, None
+            if seq[0] != "[":
+                raise Failure(f"unexpected escape sequence ESC {seq!r}")
+            self._control_sequence(seq[1:-1], seq[-1])
+        elif ch == "\x1b":
+            self.sequence = ""
+        elif ch == "\r":
+            self.col, self.wrap_pending = 0, False
+        elif ch == "\n":
+            self._line_feed()
+            self.wrap_pending = False
+        elif ch == "\b":
+            self.col, self.wrap_pending = max(0, self.col - 1), False
+        elif ch >= " ":
+            if self.wrap_pending:
+                self.col, self.wrap_pending = 0, False
+                self._line_feed()
+            self.cells[self.row][self.col] = ch
+            if self.col == self.cols - 1:
+                self.wrap_pending = True
+            else:
+                self.col += 1
+
+    def _control_sequence(self, params, final):
+        n = [int(p) if p else 0 for p in params.split(";")]
+        count = max(1, n[0])
+        self.wrap_pending = False
+        if final == "A":
+            self.row = max(0, self.row - count)
+        elif final == "B":
+            self.row = min(self.rows - 1, self.row + count)
+        elif final == "C":
+            self.col = min(self.cols - 1, self.col + count)
+        elif final == "D":
+            self.col = max(0, self.col - count)
+        elif final == "H":
+            self.row = min(self.rows, max(1, n[0])) - 1
+            self.col = min(self.cols, max(1, n[1] if len(n) > 1 else 1)) - 1
+        elif final == "J" and n[0] in (0, 2):
+            first = self.row + 1 if n[0] == 0 else 0
+            if n[0] == 0:
+                self.cells[self.row][self.col:] = [" "] * (self.cols - self.col)
+            for r in range(first, self.rows):
+                self.cells[r] = [" "] * self.cols
+        elif final == "K" and n[0] == 0:
+            self.cells[self.row][self.col:] = [" "] * (self.cols - self.col)
+        else:
+            raise Failure(f"unexpected control sequence ESC [{params}{final}")
+
+
+def rows_of(lines, cols, rows=None):
+    """The screen rows that lines written one below the other fill, each wrapped at cols (as
+    Terminal.lines gives them, without trailing blanks); the last rows of them when they
+    scroll."""
+    filled = []
+    for line in lines:
+        filled += [line[i:i + cols].rstrip() for i in range(0, max(len(line), 1), cols)]
+    return filled[-rows:] if rows else filled
+
+
 class Session:
     """One program on a fresh pseudo-terminal, run as the foreground job of a tiny job-control
     shell that leads the terminal's session (so that a suspend really stops the program)."""
 
-    def __init__(self, program, typeahead=b"", stdout_pipe=False):
+    def __init__(self, program, typeahead=b"", stdout_pipe=False, size=(24, 80)):
         self.pid = self.shell = self.out = self.report = None
         self.master, self.slave = os.openpty()
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", *size, 0, 0))
+        self.term = Terminal(*size)
         self.before = termios.tcgetattr(self.slave)
         self.shown = b""   # the bytes the terminal shows
         self.screen = b""  # the same, without the CR that the terminal puts before each LF
@@ -133,10 +234,12 @@ class Session:
     def _pump(self, wait):
         if select.select([self.master], [], [], wait)[0]:
             try:
-                self.shown += os.read(self.master, 4096)
-                self.screen = self.shown.replace(b"\r\r\n", b"\r\n")
+                data = os.read(self.master, 4096)
             except OSError:
-                pass
+                return
+            self.shown += data
+            self.screen = self.shown.replace(b"\r\r\n", b"\r\n")
+            self.term.feed(data)
 
     def expect(self, text):
         """Waits for text (str: shown as UTF-8) on the screen after the mark; returns what came
@@ -149,6 +252,21 @@ class Session:
                 self.mark = at + len(want)
                 return between
             self._pump(0.05)
+
+    def expect_screen(self, rows, cursor):
+        """Waits until the screen's rows (trailing empty ones dropped) and the cursor (row,
+        column) are these."""
+        rows = list(rows)
+        while rows and not rows[-1]:
+            rows.pop()
+
+        def shows():
+            return f"rows {rows!r}, cursor {cursor}; it shows {self.term.lines()!r}, " \
+                   f"cursor {(self.term.row, self.term.col)}"
+        for _ in deadline_loop(shows):
+            self._pump(0.05)
+            if self.term.lines() == rows and (self.term.row, self.term.col) == cursor:
+                return
 
     def type(self, keys):
         os.write(self.master, keys.encode() if isinstance(keys, str) else keys)
@@ -255,9 +373,14 @@ def interrupts():
         s.end(exit_code=106)
 
 
+QUADROOTS = ["   Másodfokú egyenlet megoldása", "Ax^2+Bx+C=0 egyenlet együtthatóinak megadása"]
+NUMERIKUS = ["Kérek egy max. 80 karakter hosszúságú karaktersorozatot!"]
+
+
 def suspend():
     """Stopped from outside, the editor gives the terminal back; continued, it takes raw mode
-    again (even after a stop it could not see) and goes on with the line, echoing each key once."""
+    again (even after a stop it could not see), draws the line being typed again and goes on
+    with it, echoing each key once."""
     with Session("quadroots1") as s:
         s.expect("A: ")
         s.wait_editor_mode()
@@ -268,8 +391,9 @@ def suspend():
         same(s.settings(), s.before, "settings while stopped")
         os.kill(s.pid, signal.SIGCONT)
         s.wait_editor_mode()
+        s.expect_screen(rows_of(QUADROOTS + ["A: 1"], 80), (2, 4))
         s.type("2\r")
-        same(s.expect("B: "), b"2\r\n", "echo after the resume")
+        s.expect_screen(rows_of(QUADROOTS + ["A: 12", "B: "], 80), (3, 3))
         s.type("-24\r12\r")
         s.expect("X=  1.0000\r\n")  # A was 12: the line survived the suspend
         s.type("\r")
@@ -284,9 +408,73 @@ def suspend():
         os.kill(s.pid, signal.SIGCONT)
         s.wait_editor_mode()
         s.type("2\r")
-        same(s.expect("B: "), b"2\r\n", "echo after a stop from outside")
+        s.expect_screen(rows_of(QUADROOTS + ["A: 2", "B: "], 80), (3, 3))
         s.type("\x03")
         s.end(signal_number=signal.SIGINT)
+
+
+def suspend_redraw():
+    """Stopped in the middle of a wrapped line, the editor leaves the cursor below the line for
+    the shell's lines; continued, it draws the prompt and the typed text again below them, the
+    cursor where it was, and Enter delivers the line as typed."""
+    typed = "Qbő1x2abcdefghijklmnopqrstuvwxyzABCDEFGHIJ"
+    shell = ["[1]+  Stopped                 numerikus", "$ fg", "numerikus"]
+    with Session("numerikus", size=(12, 40)) as s:
+        s.expect("sor: ")
+        s.wait_editor_mode()
+        s.type(typed + "\x1b[H" + "\x1b[C" * 4)  # Home, then Right to the "x"
+        s.expect_screen(rows_of(NUMERIKUS + ["sor: " + typed], 40), (2, 9))
+        os.kill(s.pid, signal.SIGTSTP)
+        s.wait_stopped()
+        s.expect_screen(rows_of(NUMERIKUS + ["sor: " + typed], 40), (3, 7))
+        os.write(s.slave, "\n".join([""] + shell + [""]).encode())  # what a shell writes
+        s.expect_screen(rows_of(NUMERIKUS + ["sor: " + typed] + shell, 40), (7, 0))
+        os.kill(s.pid, signal.SIGCONT)
+        s.wait_editor_mode()
+        before = NUMERIKUS + ["sor: " + typed] + shell
+        s.expect_screen(rows_of(before + ["sor: " + typed], 40), (7, 9))
+        s.type("7\r")
+        digits = ["4. elem:      1", "5. elem:      7", "6. elem:      2"]
+        s.expect_screen(rows_of(before + ["sor: " + typed[:4] + "7" + typed[5:]] + digits + [""], 40,
+                                rows=12),
+                        (11, 0))
+        s.type("\r")
+        s.end(exit_code=0)
+
+
+def line_end():
+    """Enter or an interrupt with the cursor above the end of a wrapped line: the cursor first
+    goes to the line's end, so that the rows keep the whole typed line and what follows comes
+    below it, even when the line's start has scrolled out of the window."""
+    number = "1.000000000000000000000000000000000000000000001"
+    with Session("quadroots1", size=(12, 40)) as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        s.type(number + "\x1b[H")
+        s.expect_screen(rows_of(QUADROOTS + ["A: " + number], 40), (3, 3))
+        s.type("\r2\r")
+        s.expect_screen(rows_of(QUADROOTS + ["A: " + number, "B: 2", "C: "], 40), (6, 3))
+        s.type("1\r")
+        s.expect("X= -1.0000\r\n")  # A is 1 (the typed number rounds to it), B is 2
+        s.type("\r")
+        s.end(exit_code=0)
+    number = "1." + "2345678901" * 14 + "23456789"
+    with Session("quadroots1", size=(6, 20)) as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        s.type(number + "\x1b[H\r")
+        s.expect_screen(rows_of(QUADROOTS + ["A: " + number, "B: "], 20, rows=6), (5, 3))
+        s.type("\x03")
+        s.end(signal_number=signal.SIGINT)
+    typed = "abcdéfghi0" * 10
+    with Session("numerikus") as s:
+        s.expect("sor: ")
+        s.wait_editor_mode()
+        s.type(typed + "\x1b[H")
+        s.expect_screen(rows_of(NUMERIKUS + ["sor: " + typed], 80), (1, 5))
+        s.type("\x03")
+        s.end(signal_number=signal.SIGINT)
+        s.expect_screen(rows_of(NUMERIKUS + ["sor: " + typed], 80), (2, 25))
 
 
 def typeahead():
@@ -351,8 +539,8 @@ def typed_file_name():
         same(names, ["Győző.txt".encode()], "files written")
 
 
-CASES = [editor_keys, interrupts, suspend, typeahead, broken_utf8, redirected_output,
-         typed_file_name]
+CASES = [editor_keys, interrupts, suspend, suspend_redraw, line_end, typeahead, broken_utf8,
+         redirected_output, typed_file_name]
 
 
 def main():
