@@ -434,15 +434,6 @@ int edit_line(unsigned char* buf, int max) {
   return n;
 }
 
-// SIGINT, SIGQUIT, SIGTERM, SIGHUP: the cursor goes below the typed line and the terminal is
-// given back, then the signal ends the program as it would any other (the handler resets itself
-// on entry).
-void on_ending_signal(int sig) {
-  if (typing && in_foreground()) show_line_end();
-  restore_terminal();
-  raise(sig);
-}
-
 // Stopped, the program leaves the cursor below the typed line, where the shell goes on.
 void on_suspend(int) {
   int e = errno;
@@ -471,8 +462,10 @@ void on_continue(int) {
   errno = e;
 }
 
-// At the program's end: no signal may come between the restore and the exit (a continue would
-// take raw mode again).
+// At the program's end, and first when a signal ends it (SIGINT, SIGQUIT, SIGTERM, SIGHUP, which
+// the runtime catches for every program): the cursor goes below the typed line and the terminal
+// is given back. No signal may come between the restore and the exit (a continue would take
+// raw mode again).
 void end_editing() {
   sigset_t all;
   sigfillset(&all);
@@ -490,7 +483,6 @@ void catch_signal(int sig, void (*handler)(int), int flags) {
   sa.sa_handler = handler;
   sa.sa_flags = flags;
   sa.sa_mask = handled_signals();
-  if (flags & SA_NODEFER) sigdelset(&sa.sa_mask, sig);
   sigaction(sig, &sa, nullptr);
 }
 
@@ -505,8 +497,6 @@ void enter_raw_mode() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   raw.c_cc[VSUSP] = _POSIX_VDISABLE;
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP})
-    catch_signal(sig, on_ending_signal, SA_RESETHAND | SA_NODEFER);
   catch_signal(SIGTSTP, on_suspend, SA_RESTART);
   catch_signal(SIGCONT, on_continue, SA_RESTART);
   editing = 1;

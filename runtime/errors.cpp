@@ -59,12 +59,24 @@ char* put_hex(char* p, std::uint32_t v) {
   return p;
 }
 
+// The signals that end a program: each writes out the open text files first.
+constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+// Holds the ending signals off: a program that is already ending finishes its own end.
+void hold_ending_signals() {
+  sigset_t s;
+  sigemptyset(&s);
+  for (int sig : ending_signals) sigaddset(&s, sig);
+  sigprocmask(SIG_BLOCK, &s, nullptr);
+}
+
 [[noreturn]] void report(int n, const Chain& c) {
   // From here on nothing may change the exit code: a write that fails is given up quietly, and a
   // fault while reporting ends the program at once.
   static int reporting = 0;
   if (reporting) _exit(reporting);
   reporting = n;
+  hold_ending_signals();
   writes_fail_quietly();
   char buf[64];
   char* p = buf;
@@ -162,10 +174,29 @@ void reserve_standard_handles() {
   }
 }
 
+void ending_signal_handler(int sig) {
+  int e = errno;
+  on_ending_signal(sig);
+  errno = e;  // it waits for a write-out in progress: the program goes on meanwhile
+}
+
 void install_handlers() {
   // A reader that has gone, or the file-size limit, makes the write fail (101), not the process.
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
+  // Each handler runs with the other signals that touch files or the terminal held off.
+  struct sigaction ending {};
+  ending.sa_handler = ending_signal_handler;
+  ending.sa_flags = SA_RESTART;
+  sigemptyset(&ending.sa_mask);
+  for (int sig : ending_signals) sigaddset(&ending.sa_mask, sig);
+  sigaddset(&ending.sa_mask, SIGTSTP);
+  sigaddset(&ending.sa_mask, SIGCONT);
+  for (int sig : ending_signals) {
+    struct sigaction old {};
+    sigaction(sig, nullptr, &old);
+    if (old.sa_handler != SIG_IGN) sigaction(sig, &ending, nullptr);  // ignored (nohup): left so
+  }
   stack_t ss{};
   ss.ss_sp = alt_stack;
   ss.ss_size = sizeof alt_stack;
@@ -245,7 +276,20 @@ extern "C" {
 
 namespace rt {
 
+[[noreturn]] void end_by_signal(int sig) {
+  if (console_module_end) console_module_end();
+  write_out_whole_lines();
+  signal(sig, SIG_DFL);
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, sig);
+  sigprocmask(SIG_UNBLOCK, &s, nullptr);
+  raise(sig);
+  _exit(128 + sig);  // not reached: the signal's default action ends the program
+}
+
 [[noreturn]] void halt(int n) {
+  hold_ending_signals();
   flush_all();
   if (console_module_end) console_module_end();
   _exit(n);

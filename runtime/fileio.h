@@ -43,6 +43,17 @@ void flush_all();
 // While the program stops: a write that fails is given up quietly, so that nothing can change
 // the stop's exit code.
 void writes_fail_quietly();
+// Writes out the whole lines buffered for every open text file: what an ending signal leaves.
+// Safe in a signal handler.
+void write_out_whole_lines();
+
+// ---- Ending signals (interrupt, quit, terminate, hang-up) ----
+// Called from the handler: ends the program by the signal, or, while a file's buffer is being
+// written out, once that is done.
+void on_ending_signal(int sig);
+// Gives the terminal back, writes out the whole lines of the open text files, and ends the
+// program by the signal, as a shell expects.
+[[noreturn]] void end_by_signal(int sig);
 
 // ---- Hooks of the terminal layer ----
 // Where standard input's bytes come from when it is a terminal: fills buf, returns the count,

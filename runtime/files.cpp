@@ -63,7 +63,18 @@ void write_record(FileOfRecords& f, const void* rec) {
   if (!usable(f)) return;
   if (f.fd == 1) flush(output);
   auto size = static_cast<std::size_t>(f.record_size);
-  if (write_all(f.fd, rec, size) < size) io_fail(file_error_number(errno));
+  std::size_t taken = write_all(f.fd, rec, size);
+  if (taken == size) return;
+  int e = errno;
+  // What the file took of the record is taken out again, so that it holds whole records only.
+  // Only a record added at the file's end can be taken in part.
+  struct stat st;
+  off_t at = ::lseek(f.fd, 0, SEEK_CUR);
+  if (taken > 0 && f.fd > 2 && at >= 0 && ::fstat(f.fd, &st) == 0 && st.st_size == at) {
+    ::ftruncate(f.fd, at - static_cast<off_t>(taken));
+    ::lseek(f.fd, at - static_cast<off_t>(taken), SEEK_SET);
+  }
+  io_fail(file_error_number(e));
 }
 
 void seek(FileOfRecords& f, Whole n) {

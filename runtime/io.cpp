@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -31,9 +33,12 @@ bool shares_standard_output(const TextFile& f) { return f.fd == 1 && &f != &outp
 // between them.
 TextFile& byte_source(TextFile& f) { return reads_standard_input(f) ? input : f; }
 
+// A signal handler walks the list of open outputs: each change of it is one store, made after
+// what it links is complete.
 void link_output(TextFile& f) {
   if (&f == &output) return;
   f.next_open = open_outputs;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   open_outputs = &f;
 }
 void unlink_output(TextFile& f) {
@@ -42,6 +47,7 @@ void unlink_output(TextFile& f) {
       *p = f.next_open;
       break;
     }
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   f.next_open = nullptr;
 }
 
@@ -57,13 +63,33 @@ bool try_again(int fd, int e) {
   return true;
 }
 
+// Whether the file is one the program named, which it may cut back.
+bool is_disk_file(const TextFile& f) { return f.fd > 2; }
+
+// Writes bytes to the file's handle. A disk file that takes only part of them is cut back to
+// the end of its last line (its last CR LF: the texts written hold no other LF), so that it
+// never ends in half a line. Returns whether all went out. Safe in a signal handler.
+bool write_out(TextFile& f, const unsigned char* b, int n) {
+  auto size = static_cast<std::size_t>(n);
+  std::size_t taken = write_all(f.fd, b, size);
+  if (is_disk_file(f)) {
+    for (std::size_t i = taken; i-- > 0;)
+      if (b[i] == LF) {
+        f.whole_lines = f.written + static_cast<long long>(i) + 1;
+        break;
+      }
+    f.written += static_cast<long long>(taken);
+    if (taken < size && f.written > f.whole_lines) ::ftruncate(f.fd, f.whole_lines);
+  }
+  return taken == size;
+}
+
 void write_bytes(TextFile& f, const unsigned char* b, int n) {
   if (f.fd == 1 && console_out && f.console) {
     console_out(b, n);
     return;
   }
-  auto size = static_cast<std::size_t>(n);
-  if (write_all(f.fd, b, size) < size) io_fail(err_write_failed);
+  if (!write_out(f, b, n)) io_fail(err_write_failed);
 }
 
 void put(TextFile& f, const Char* p, int n) {
@@ -71,6 +97,7 @@ void put(TextFile& f, const Char* p, int n) {
     if (f.end == sizeof f.buf) flush(f);
     int k = std::min<int>(n, static_cast<int>(sizeof f.buf) - f.end);
     std::memcpy(f.buf + f.end, p, static_cast<size_t>(k));
+    std::atomic_signal_fence(std::memory_order_seq_cst);  // the bytes stand before the end moves
     f.end += k;
     p += k;
     n -= k;
@@ -133,12 +160,38 @@ bool collect_number(TextFile& f, std::string& s) {
 void set_console_input(InputSource src) { console_in = src; }
 void set_console_output(OutputSink sink) { console_out = sink; }
 
+namespace {
+// While a buffer is being written out, an ending signal waits for it, so that no line is
+// written twice or lost between the buffer and the file.
+volatile sig_atomic_t writing_out = 0, waiting_signal = 0;
+}  // namespace
+
+void on_ending_signal(int sig) {
+  if (writing_out)
+    waiting_signal = sig;
+  else
+    end_by_signal(sig);
+}
+
 void flush(TextFile& f) {
   if (shares_standard_output(f)) flush(output);  // what came before goes out first
   if (f.end > 0 && (f.mode == FileMode::output) && f.fd >= 0) {
+    sig_atomic_t outer = writing_out;  // standard output's own write-out may come first
+    writing_out = 1;
     int n = f.end;
     f.end = 0;
     write_bytes(f, f.buf, n);
+    writing_out = outer;
+    if (!outer && waiting_signal) end_by_signal(waiting_signal);
+  }
+}
+
+void write_out_whole_lines() {
+  for (TextFile* f = open_outputs; f; f = f->next_open) {
+    if (f->mode != FileMode::output || !is_disk_file(*f)) continue;
+    int n = f->end;
+    while (n > 0 && f->buf[n - 1] != LF) --n;
+    if (n > 0) write_out(*f, f->buf, n);
   }
 }
 
@@ -274,6 +327,7 @@ void open_text(TextFile& f, FileMode mode) {
   if (io_pending()) return;
   f.pos = f.end = 0;
   f.ended = false;
+  f.written = f.whole_lines = 0;
   if (f.name.empty()) {  // no disk file: standard input or output
     f.fd = mode == FileMode::input ? 0 : 1;
     f.console = (mode == FileMode::input ? input : output).console;

@@ -26,6 +26,8 @@ struct TextFile {
   int pos = 0, end = 0;
   bool ended = false;             // the handle reported the end of its data
   TextFile* next_open = nullptr;  // the list of open output files
+  // Written to a disk file: the bytes it holds, and how many of them end with its last CR LF.
+  long long written = 0, whole_lines = 0;
 
   TextFile() = default;
   TextFile(int handle, FileMode m) : fd(handle), mode(m) {}

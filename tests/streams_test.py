@@ -30,6 +30,11 @@ def close_stdout():
     os.close(1)
 
 
+def size_limit(size):
+    """A file-size limit for the child: a stand-in for a disk that fills up."""
+    return lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+
+
 class Streams(unittest.TestCase):
     def setUp(self):
         self._dir = tempfile.TemporaryDirectory(prefix="streams-")
@@ -85,16 +90,26 @@ class Streams(unittest.TestCase):
         self.assertEqual(p.stderr, b"")
         self.assertEqual(self.read("diak.txt"), line * 12)
 
-    def test_file_size_limit_is_a_failed_write(self):
-        def limit():
-            resource.setrlimit(resource.RLIMIT_FSIZE, (60, 60))
-        p = run("couplewrite", PAIRS, cwd=self.dir, preexec=limit)
+    def test_file_size_limit_is_a_failed_write_that_leaves_whole_records(self):
+        p = run("couplewrite", PAIRS, cwd=self.dir, preexec=size_limit(60))
         self.assertEqual(p.returncode, 101)
-        # The first record and what fitted of the second; standard output written out, report
-        # included.
-        self.assertEqual(self.read("par.dat"), PAR_DAT[:60])
+        # The first record only: what fitted of the second is taken out again. Standard output
+        # is written out, report included.
+        self.assertEqual(self.read("par.dat"), PAR_DAT[:52])
         self.assertTrue(p.stdout.startswith("Fiú neve : ".encode("cp852")), p.stdout)
         self.assertRegex(p.stdout, REPORT_101)
+
+    def test_file_size_limit_leaves_whole_lines(self):
+        # 60 pupils of 22-byte lines: the 256-byte buffer goes out in pieces that end inside a
+        # line, and the limit falls inside one of them.
+        typed = b"p.txt\r\n60\r\n" + b"".join(
+            b"Pupil %02d\r\n18\r\n54.5\r\n" % i for i in range(60))
+        p = run("pupilwrite", typed, cwd=self.dir, preexec=size_limit(1024))
+        self.assertEqual(p.returncode, 101)
+        lines = b"".join(b"  18   54.5 Pupil %02d\r\n" % i for i in range(60))
+        got = self.read("p.txt")
+        self.assertEqual(len(got), 1024 // 22 * 22)
+        self.assertEqual(got, lines[:len(got)])
 
     def test_non_blocking_stdin_waits_for_late_input(self):
         r, w = os.pipe()
