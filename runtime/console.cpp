@@ -497,6 +497,7 @@ void enter_raw_mode() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+  rt::catch_ending_signals();  // their handler gives the terminal back first
   catch_signal(SIGTSTP, on_suspend, SA_RESTART);
   catch_signal(SIGCONT, on_continue, SA_RESTART);
   editing = 1;

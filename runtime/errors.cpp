@@ -62,12 +62,12 @@ char* put_hex(char* p, std::uint32_t v) {
 // The signals that end a program: each writes out the open text files first.
 constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
+sigset_t ending_set;  // the ending signals, once they are caught
+bool ending_caught = false;
+
 // Holds the ending signals off: a program that is already ending finishes its own end.
 void hold_ending_signals() {
-  sigset_t s;
-  sigemptyset(&s);
-  for (int sig : ending_signals) sigaddset(&s, sig);
-  sigprocmask(SIG_BLOCK, &s, nullptr);
+  if (ending_caught) sigprocmask(SIG_BLOCK, &ending_set, nullptr);
 }
 
 [[noreturn]] void report(int n, const Chain& c) {
@@ -184,19 +184,6 @@ void install_handlers() {
   // A reader that has gone, or the file-size limit, makes the write fail (101), not the process.
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
-  // Each handler runs with the other signals that touch files or the terminal held off.
-  struct sigaction ending {};
-  ending.sa_handler = ending_signal_handler;
-  ending.sa_flags = SA_RESTART;
-  sigemptyset(&ending.sa_mask);
-  for (int sig : ending_signals) sigaddset(&ending.sa_mask, sig);
-  sigaddset(&ending.sa_mask, SIGTSTP);
-  sigaddset(&ending.sa_mask, SIGCONT);
-  for (int sig : ending_signals) {
-    struct sigaction old {};
-    sigaction(sig, nullptr, &old);
-    if (old.sa_handler != SIG_IGN) sigaction(sig, &ending, nullptr);  // ignored (nohup): left so
-  }
   stack_t ss{};
   ss.ss_sp = alt_stack;
   ss.ss_size = sizeof alt_stack;
@@ -275,6 +262,25 @@ extern "C" {
 }
 
 namespace rt {
+
+void catch_ending_signals() {
+  if (ending_caught) return;
+  ending_caught = true;
+  sigemptyset(&ending_set);
+  for (int sig : ending_signals) sigaddset(&ending_set, sig);
+  // The handler runs with the other signals that touch files or the terminal held off.
+  struct sigaction ending {};
+  ending.sa_handler = ending_signal_handler;
+  ending.sa_flags = SA_RESTART;
+  ending.sa_mask = ending_set;
+  sigaddset(&ending.sa_mask, SIGTSTP);
+  sigaddset(&ending.sa_mask, SIGCONT);
+  for (int sig : ending_signals) {
+    struct sigaction old {};
+    sigaction(sig, &ending, &old);
+    if (old.sa_handler == SIG_IGN) sigaction(sig, &old, nullptr);  // ignored (nohup): left so
+  }
+}
 
 [[noreturn]] void end_by_signal(int sig) {
   if (console_module_end) console_module_end();

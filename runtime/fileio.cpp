@@ -12,38 +12,31 @@
 namespace rt {
 
 namespace {
-int pending = 0;
-bool checks_on = true;
 bool stopping = false;
 }  // namespace
 
 // ---- The pending result code ----
-void io_checks(bool on) { checks_on = on; }
+void io_checks(bool on) { io_state::checks_on = on; }
 int io_result() {
-  int n = pending;
-  pending = 0;
+  int n = io_state::pending;
+  io_state::pending = 0;
   return n;
-}
-bool io_pending() { return pending != 0; }
-void io_check() {
-  if (checks_on && pending) run_error(io_result());
 }
 void io_fail(int n) {
   if (stopping) return;
-  if (!pending) pending = n;
+  if (!io_state::pending) io_state::pending = n;
   io_check();
 }
 void writes_fail_quietly() { stopping = true; }
 
-bool may_use(FileMode mode, FileMode use) {
-  if (pending) return false;
+bool refuse_use(FileMode mode, FileMode use) {
   if (mode == FileMode::closed)
     io_fail(err_not_open);
-  else if (use == FileMode::input && mode != FileMode::input)
+  else if (use == FileMode::input)
     io_fail(err_not_open_for_input);
-  else if (use == FileMode::output && mode != FileMode::output)
+  else
     io_fail(err_not_open_for_output);
-  return pending == 0;
+  return false;
 }
 
 // ---- Handles ----

@@ -10,17 +10,31 @@
 namespace rt {
 
 // ---- The pending result code ----
+// Kept here, so that the checks every read and write makes cost no call.
+namespace io_state {
+inline int pending = 0;
+inline bool checks_on = true;
+}  // namespace io_state
+
 // Sets the pending result code (the first failure wins) and makes the automatic check.
 void io_fail(int n);
 // Makes the automatic check of the pending result code.
-void io_check();
+inline void io_check() {
+  if (io_state::checks_on && io_state::pending) run_error(io_result());
+}
 // True while an earlier failure is pending: the operation does nothing.
-bool io_pending();
+inline bool io_pending() { return io_state::pending != 0; }
 
+// Notes why a file in `mode` may not be used for `use`; returns false.
+bool refuse_use(FileMode mode, FileMode use);
 // Whether a file in `mode` may be used for `use` (input, output, or inout for any open file):
 // false while a failure is pending, or after noting 103 (closed), 104 (not open for input) or
 // 105 (not open for output).
-bool may_use(FileMode mode, FileMode use);
+inline bool may_use(FileMode mode, FileMode use) {
+  if (io_state::pending) return false;
+  if (mode == use || (use == FileMode::inout && mode != FileMode::closed)) return true;
+  return refuse_use(mode, use);
+}
 
 // ---- Handles ----
 // Opens the named file with the open(2) flags; a new file gets the usual permissions. Returns
@@ -48,6 +62,10 @@ void writes_fail_quietly();
 void write_out_whole_lines();
 
 // ---- Ending signals (interrupt, quit, terminate, hang-up) ----
+// Catches them from now on (unless they were ignored when the program started): done when the
+// first text file opens for output, and when the console-control module takes the terminal.
+// Until then they end the program straight away, which loses nothing.
+void catch_ending_signals();
 // Called from the handler: ends the program by the signal, or, while a file's buffer is being
 // written out, once that is done.
 void on_ending_signal(int sig);

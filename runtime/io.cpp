@@ -37,6 +37,7 @@ TextFile& byte_source(TextFile& f) { return reads_standard_input(f) ? input : f;
 // what it links is complete.
 void link_output(TextFile& f) {
   if (&f == &output) return;
+  catch_ending_signals();
   f.next_open = open_outputs;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   open_outputs = &f;

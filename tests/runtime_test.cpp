@@ -330,9 +330,8 @@ TEST(ErrorStop, ReportNamesTheCallingLevels) {
   std::regex form(
       "Runtime error 201 at \\$([0-9A-F]{8})\r\n  \\$\\1\r\n(  \\$[0-9A-F]{8}\r\n)+\r\n");
   EXPECT_TRUE(std::regex_match(r.out, form)) << r.out;
-  auto again = run(fail_with_201);
-  // The failing address is the same from run to run.
-  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), again.out.substr(0, again.out.find('\n')));
+  // That the addresses are the same from one start of a program to the next is shown on real
+  // programs, each started on its own (errorstop_test.py).
 }
 
 // Unbounded recursion, with small frames and with frames larger than the gap below the stack.
