@@ -85,7 +85,7 @@ TEST(ObjectSeriesBinding, StepEightStaysWithTheAncestorsSzamol) {
   EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>(BADAT::table)), bytes("Mértani közép:  1.41\r\n"_t));
 }
 
-TEST(ObjectSeriesDeathTest, StepNineVirtualCallWithAnEmptyLinkStopsWith210AndCallsNothing) {
+TEST(ObjectSeriesDeathTest, StepNineUnlinkedVirtualCallStopsWith210AndCallsNothing) {
   EXPECT_EXIT(
       {
         flush_all();
