@@ -8,7 +8,8 @@ report (anything on standard error), a run past its time limit, or an exit code 
     fuzz.py --bin build-sanitize/bin [--seed N] [--count N] [--timeout S] [PROGRAM ...]
 
 The seed and the count are fixed by default, so a failure reproduces; each failing run is printed
-with its program, its stdin and its files (as Python bytes), ready to replay.
+with its program, its stdin and its files (as Python bytes), ready to replay. On a terminal, the
+count of runs so far and the time left are shown on standard error.
 """
 import argparse
 import concurrent.futures
@@ -17,6 +18,7 @@ import random
 import subprocess
 import sys
 import tempfile
+import time
 
 # The exit codes a program may end with: a normal end, a program's own stop, and the run-time
 # error numbers (file numbers as the system gives them, 150-162 included).
@@ -130,6 +132,30 @@ def run(exe, stdin, files, timeout):
     return None
 
 
+class Progress:
+    """The count so far, the program at hand and the time left, on one line of standard error
+    rewritten in place; only on a terminal, so that a log holds the failures and the count."""
+
+    def __init__(self, total):
+        self.total, self.start, self.shown = total, time.monotonic(), 0.0
+        self.on = sys.stderr.isatty()
+
+    def show(self, done, program, failed):
+        now = time.monotonic()
+        if not self.on or (now - self.shown < 0.5 and done < self.total):
+            return
+        self.shown = now
+        left = (now - self.start) / done * (self.total - done)
+        sys.stderr.write(f"\rfuzz: {done}/{self.total} runs ({program}), {failed} failed, "
+                         f"about {int(left // 60)} min {int(left % 60):02d} s left\033[K")
+        sys.stderr.flush()
+
+    def clear(self):
+        if self.on:
+            sys.stderr.write("\r\033[K")
+            sys.stderr.flush()
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
@@ -151,13 +177,17 @@ def main():
         return program, i, stdin, files, run(os.path.join(bindir, program), stdin, files,
                                              args.timeout)
 
+    progress = Progress(len(jobs))
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 4) as pool:
-        for program, i, stdin, files, problem in pool.map(one, jobs):
+        for done, (program, i, stdin, files, problem) in enumerate(pool.map(one, jobs), 1):
             if problem:
                 failed += 1
+                progress.clear()
                 print(f"FAIL {program} case {i} (seed {args.seed}): {problem}\n"
-                      f"  stdin: {stdin!r}\n  files: {files!r}")
+                      f"  stdin: {stdin!r}\n  files: {files!r}", flush=True)
+            progress.show(done, program, failed)
+    progress.clear()
     print(f"{len(programs)} programs, {len(jobs)} runs, seed {args.seed}: {failed} failed")
     return 1 if failed else 0
 

@@ -69,6 +69,35 @@ TEST_P(ReadingFailures, StopWithTheirNumber) {
     EXPECT_EQ(report_form(r.out), "A: <error " + std::to_string(p.exit_code) + ">") << r.out;
   }
 }
+// Names a row by the type read, what is typed (its line end left out) and how the read ends:
+// whole_minus_32769_stops_201, real_point_5_reads, real_nothing_stops_106.
+std::string typed_and_outcome(const ::testing::TestParamInfo<FailCase>& info) {
+  const FailCase& p = info.param;
+  std::string typed = p.typed;
+  const bool line = typed.ends_with("\r\n");
+  if (line) typed.resize(typed.size() - 2);
+  std::string name = p.real ? "real" : "whole";
+  auto word = [&name](const std::string& w) { name += '_' + w; };
+  if (typed.empty()) word(line ? "empty_line" : "nothing");
+  bool in_word = false;
+  for (char c : typed) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!alnum) {
+      word(c == '-'   ? "minus"
+           : c == '.' ? "point"
+           : c == ',' ? "comma"
+           : c == '$' ? "hex"
+                      : "byte" + std::to_string(static_cast<unsigned char>(c)));
+    } else {
+      if (!in_word) name += '_';
+      name += c;
+    }
+    in_word = alnum;
+  }
+  if (!line && !typed.empty()) word("unended");
+  word(p.exit_code ? "stops_" + std::to_string(p.exit_code) : "reads");
+  return name;
+}
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadingFailures,
     ::testing::Values(FailCase{"12abc\r\n", false, 106}, FailCase{"2,5\r\n", true, 106},
@@ -77,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"1E400\r\n", true, 205}, FailCase{"x\r\n", true, 106},
                       FailCase{"5.\r\n", true, 0}, FailCase{".5\r\n", true, 0},
                       FailCase{"-32768\r\n", false, 0}, FailCase{"", true, 106},
-                      FailCase{"\r\n", true, 0}, FailCase{"", false, 0}));
+                      FailCase{"\r\n", true, 0}, FailCase{"", false, 0}),
+    typed_and_outcome);
 
 TEST(Reading, RealsOfTheReadingRules) {
   auto r = run(

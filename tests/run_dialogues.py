@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Runs dialogue cases: each program is started in a fresh folder with the bytes typed on its
-standard input, and its standard output, exit code and files are compared byte for byte.
+standard input, and its standard output, exit code and files are compared byte for byte. Prints
+each failure (its first differing line, expected against actual) and a count:
+
+    run_dialogues.py [--bin build/bin] [--only TEXT] [-v] FILE.dlg ...
 
 A case file holds cases separated by "=== name" lines. Inside a case:
   program: NAME...        the program(s) under build/bin; the case runs for each
@@ -21,6 +24,7 @@ line whose last character is a lone "\\", which ends there. Escapes: \\\\ \\t \\
 A run-time error report is compared by form: write its addresses as $########, with one
 calling-level line.
 """
+import argparse
 import os
 import re
 import subprocess
@@ -225,26 +229,47 @@ def run_case(case, program, bindir):
         return "\n".join(problems) or None
 
 
+DETAILED = 10  # failures shown in full; past these, only their names
+
+
 def main():
-    args = sys.argv[1:]
-    bindir = "build/bin"
-    if len(args) >= 2 and args[0] == "--bin":
-        bindir, args = args[1], args[2:]
-    failed = total = 0
-    for path in args:
+    ap = argparse.ArgumentParser(
+        description="Runs the dialogue cases of the given files; prints the failures and a count.")
+    ap.add_argument("--bin", default="build/bin", help="the folder of the programs")
+    ap.add_argument("--only", metavar="TEXT",
+                    help="run only the cases whose name or program contains TEXT")
+    ap.add_argument("-v", "--verbose", action="store_true", help="name every case that passes too")
+    ap.add_argument("files", nargs="+", metavar="FILE.dlg")
+    args = ap.parse_args()
+    failures = []
+    total = 0
+    for path in args.files:
         for case in parse(path):
             if not case.programs:
                 raise SystemExit(f"{case.where}: the case names no program")
             for program in case.programs:
+                if args.only and args.only not in case.name and args.only not in program:
+                    continue
                 total += 1
-                problem = run_case(case, program, bindir)
+                problem = run_case(case, program, args.bin)
                 if problem:
-                    failed += 1
-                    print(f"FAIL {program}: {case.name} ({case.where})\n  {problem}")
-                else:
-                    print(f"ok   {program}: {case.name}")
-    print(f"{total - failed} passed, {failed} failed")
-    return 1 if failed or total == 0 else 0
+                    failures.append(f"{program}: {case.name}")
+                    if len(failures) <= DETAILED:
+                        print(f"FAIL {program}: {case.name} ({case.where})\n  {problem}", flush=True)
+                elif args.verbose:
+                    print(f"ok   {program}: {case.name}", flush=True)
+    if len(failures) > DETAILED:
+        print(f"and {len(failures) - DETAILED} more failing:")
+        for name in failures[DETAILED:]:
+            print(f"FAIL {name}")
+    files = " ".join(os.path.basename(p) for p in args.files)
+    if failures:
+        print(f"{files}: {len(failures)} of {total} cases failed")
+    elif total:
+        print(f"{files}: all {total} cases passed")
+    else:
+        print(f"{files}: no case ran")
+    return 1 if failures or total == 0 else 0
 
 
 if __name__ == "__main__":

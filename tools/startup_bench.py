@@ -1,14 +1,21 @@
 #!/usr/bin/env python3
 """Start-up benchmark: what a whole short run of a program costs, against a static C program
-that writes one line.
+that writes one line, and, for a program that has one, against a static C program doing the
+same work with printf (its C peer).
 
-For each program below, fed a short dialogue, it counts the instructions from start to exit
-(callgrind: the same count on every run, whatever else the machine does) and the peak resident
-memory, and prints both beside the C program's and their ratios. Builds what it needs first;
-installs valgrind when it is missing and the script may (root).
+For each program it counts the instructions from start to exit (callgrind: the same count on
+every run, whatever else the machine does) and the peak resident memory, and prints both beside
+the C programs' and their ratios. Any program can be measured: its input is given on the command
+line, or taken from the dialogue test case that runs it with the least input (that case's files
+laid in the folder too). Builds what it needs first; installs valgrind when it is missing and the script
+may (root).
 
-    tools/startup_bench.py [PROGRAM ...]
+    tools/startup_bench.py [PROGRAM[=INPUT] ...]
+
+INPUT is written as a dialogue file's text: \\r \\n \\t \\xHH escapes, UTF-8 turned into code
+page 852 (tools/startup_bench.py 'romai=1994\\r\\n\\r\\n').
 """
+import glob
 import os
 import re
 import shutil
@@ -18,19 +25,29 @@ import tempfile
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BIN = os.path.join(REPO, "build", "bin")
+sys.path.insert(0, os.path.join(REPO, "tests"))
+import run_dialogues  # noqa: E402  (the dialogue cases' reader)
 
-# Programs and a short dialogue for each (piped bytes, code page 852).
-DIALOGUES = {
-    "quadroots1": b"1\r\n-3\r\n2\r\n\r\n",
-    "romai": b"1994\r\n\r\n",
-    "szamol": b"2\r\n\r\n",
-    "moneychange": b"12345\r\n\r\n",
-    "furniturestock": b"1\r\nasztal\r\n2\r\n100\r\n1\r\n\r\n",
-    "travellers": b"1\r\nKiss\r\nPecs\r\n200\r\n3500\r\n\r\nPecs\r\n\r\n",
-    "objstep9": b"\r\n",
-}
+PROGRAMS = ["quadroots1", "romai", "szamol", "moneychange", "furniturestock", "travellers",
+            "objstep9", "tempscale"]
 
 HELLO_C = '#include <stdio.h>\nint main(void) { puts("Hello"); return 0; }\n'
+
+# Programs whose work a C program can do with printf, written to give the same bytes: what the
+# program costs against C doing the same, not against C doing nothing.
+PEERS_C = {
+    "tempscale": r"""
+#include <stdio.h>
+int main(void) {
+  printf("%15s%20s%20s\r\n\r\n", "Celsius", "Fahrenheit", "Reaumur");
+  for (int c = -30; c <= 50; c += 5) printf("%13d%20.2f%20.2f\r\n", c, c * 1.8 + 32, c * 0.8);
+  int ch;
+  while ((ch = getchar()) != EOF && ch != '\n') {
+  }
+  return 0;
+}
+""",
+}
 
 # Runs a command and reports the child's peak resident memory in KB. A small static launcher,
 # so that no interpreter's memory is counted with the child's.
@@ -51,6 +68,10 @@ int main(int argc, char **argv) {
 """
 
 
+def note(text):
+    print(text, file=sys.stderr, flush=True)
+
+
 def sh(*cmd, **kw):
     return subprocess.run(cmd, check=True, **kw)
 
@@ -60,9 +81,47 @@ def ensure_valgrind():
         return
     if os.geteuid() != 0:
         raise SystemExit("valgrind is missing: apt-get install valgrind")
+    note("installing valgrind ...")
     env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-    sh("apt-get", "update", "-q", stdin=subprocess.DEVNULL, env=env)
-    sh("apt-get", "install", "-y", "-q", "valgrind", stdin=subprocess.DEVNULL, env=env)
+    sh("apt-get", "update", "-q", stdin=subprocess.DEVNULL, stdout=sys.stderr, env=env)
+    sh("apt-get", "install", "-y", "-q", "valgrind", stdin=subprocess.DEVNULL, stdout=sys.stderr,
+       env=env)
+
+
+def dialogue_input(program):
+    """The stdin and files of the dialogue case that runs the program with the least input,
+    preferring one that ends normally; None when no case runs it."""
+    cases = [case for path in sorted(glob.glob(os.path.join(REPO, "tests", "dialogues", "*.dlg")))
+             for case in run_dialogues.parse(path) if program in case.programs]
+    cases.sort(key=lambda case: (case.exit != 0, len(case.stdin)))
+    return (cases[0].stdin, cases[0].files) if cases else None
+
+
+def inputs(args, known):
+    """(program, stdin, files) for each PROGRAM[=INPUT] argument."""
+    runs = []
+    for arg in args:
+        program, given, text = arg.partition("=")
+        if program not in known:
+            raise SystemExit(f"no program named {program!r}")
+        if given:
+            runs.append((program, run_dialogues.unescape(text), {}))
+            continue
+        found = dialogue_input(program)
+        if found is None:
+            raise SystemExit(f"no dialogue case runs {program}: give its input, "
+                             f"{program}='...\\r\\n'")
+        runs.append((program, *found))
+    return runs
+
+
+def in_folder(files, work):
+    """A fresh folder inside work holding the files."""
+    folder = tempfile.mkdtemp(dir=work)
+    for name, data in files.items():
+        with open(run_dialogues.disk_path(folder, name), "wb") as f:
+            f.write(data)
+    return folder
 
 
 def instructions(exe, stdin, cwd):
@@ -79,35 +138,66 @@ def peak_kb(launcher, exe, stdin, cwd):
     return int(out.split()[-1])
 
 
+def compile_c(source, exe):
+    with open(exe + ".c", "w") as f:
+        f.write(source)
+    sh("gcc", "-O2", "-static", exe + ".c", "-o", exe)
+
+
 def main():
-    names = sys.argv[1:] or list(DIALOGUES)
-    for n in names:
-        if n not in DIALOGUES:
-            raise SystemExit(f"no dialogue for {n}; known: {' '.join(DIALOGUES)}")
+    args = sys.argv[1:]
+    if args and args[0] in ("-h", "--help"):
+        print(__doc__.strip())
+        return
+    lists = [path for folder in ("feladatok", "par")
+             for path in glob.glob(os.path.join(REPO, folder, "**", "CMakeLists.txt"),
+                                   recursive=True)]
+    known = {name for path in lists
+             for name in re.findall(r"course_program\(([a-z0-9]+)", open(path).read())}
+    runs = inputs(args or PROGRAMS, known)
     ensure_valgrind()
     if not os.path.exists(os.path.join(REPO, "build", "build.ninja")):
-        sh("cmake", "--preset", "default", cwd=REPO, stdout=subprocess.DEVNULL)
-    sh("cmake", "--build", os.path.join(REPO, "build"), "--target", *names,
-       stdout=subprocess.DEVNULL)
+        note("setting up the build in build/ ...")
+        sh("cmake", "--preset", "default", cwd=REPO, stdout=sys.stderr)
+    note("building " + " ".join(sorted({program for program, _, _ in runs})) + " ...")
+    sh("cmake", "--build", os.path.join(REPO, "build"), "--target",
+       *sorted({program for program, _, _ in runs}), stdout=sys.stderr)
 
     with tempfile.TemporaryDirectory(prefix="startup-") as work:
         hello, launcher = os.path.join(work, "hello"), os.path.join(work, "peak")
-        for src, exe in ((HELLO_C, hello), (PEAK_C, launcher)):
-            with open(exe + ".c", "w") as f:
-                f.write(src)
-            sh("gcc", "-O2", "-static", exe + ".c", "-o", exe)
-        base_i = instructions(hello, b"", work)
-        base_m = peak_kb(launcher, hello, b"", work)
-        print(f"{'program':16} {'instructions':>12} {'ratio':>6} {'peak KB':>8} {'ratio':>6}")
-        print(f"{'static C':16} {base_i:12d} {1:6.2f} {base_m:8d} {1:6.2f}")
-        worst = 0.0
-        for n in names:
-            exe = os.path.join(BIN, n)
-            i = instructions(exe, DIALOGUES[n], work)
-            m = peak_kb(launcher, exe, DIALOGUES[n], work)
-            worst = max(worst, i / base_i)
-            print(f"{n:16} {i:12d} {i / base_i:6.2f} {m:8d} {m / base_m:6.2f}")
-        print(f"largest instruction ratio: {worst:.2f}")
+        compile_c(HELLO_C, hello)
+        compile_c(PEAK_C, launcher)
+
+        def measure(label, exe, stdin, files):
+            note(f"measuring {label} ...")
+            i = instructions(exe, stdin, in_folder(files, work))
+            return i, peak_kb(launcher, exe, stdin, in_folder(files, work))
+
+        base_i, base_m = measure("the static C program", hello, b"", {})
+        rows = [("static C, one line", base_i, base_m, None)]
+        for program, stdin, files in runs:
+            exe = os.path.join(BIN, program)
+            i, m = measure(program, exe, stdin, files)
+            peer = None
+            if program in PEERS_C:
+                peer_exe = os.path.join(work, program + "_peer")
+                compile_c(PEERS_C[program], peer_exe)
+                ours = subprocess.run([exe], input=stdin, cwd=in_folder(files, work),
+                                      capture_output=True).stdout
+                theirs = subprocess.run([peer_exe], input=stdin, cwd=work,
+                                        capture_output=True).stdout
+                if ours != theirs:
+                    raise SystemExit(f"the C peer of {program} writes other bytes than it")
+                peer = measure(f"the C peer of {program}", peer_exe, stdin, {})
+            rows.append((program, i, m, peer[0] if peer else None))
+            if peer:
+                rows.append(("  its C peer, printf", *peer, None))
+
+    print(f"{'program':20} {'instructions':>12} {'ratio':>6} {'peak KB':>8} {'ratio':>6} "
+          f"{'to C peer':>9}")
+    for label, i, m, peer_i in rows:
+        to_peer = f"{i / peer_i:9.2f}" if peer_i else ""
+        print(f"{label:20} {i:12d} {i / base_i:6.2f} {m:8d} {m / base_m:6.2f} {to_peer}".rstrip())
 
 
 if __name__ == "__main__":

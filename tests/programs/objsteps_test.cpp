@@ -86,7 +86,7 @@ TEST(ObjectSeriesBinding, StepEightStaysWithTheAncestorsSzamol) {
   EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>()), bytes("Mértani közép:  1.41\r\n"_t));
 }
 
-TEST(ObjectSeriesDeathTest, StepNineVirtualCallWithAnEmptyLinkStopsWith210AndCallsNothing) {
+TEST(ObjectSeriesDeathTest, StepNineUnlinkedVirtualCallStopsWith210AndCallsNothing) {
   EXPECT_EXIT(
       {
         flush_all();
