@@ -86,6 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 215},
                       CheckCase{"division by zero", [] { i16 = rt::div(5, i16 - i16); }, 200},
+                      CheckCase{"whole-number operator division by a zero read",
+                                [] {
+                                  i32 = 7;
+                                  readln(i16);  // nothing typed: 0
+                                  i32 = i32 / i16;
+                                },
+                                200},
                       CheckCase{"remainder by zero", [] { i16 = mod(5, 0); }, 200},
                       CheckCase{"array index",
                                 [] {
