@@ -234,11 +234,12 @@ Writer& Writer::whole(Whole x, int width) {
 
 Writer& Writer::operator<<(bool b) { return formatted(b, 0, std::nullopt); }
 
-Writer& Writer::real(long double x, RealKindTag k, std::optional<int> width,
-                     std::optional<int> dec) {
-  std::string s =
-      real_to_text(x, k == RealKindTag::r80 ? RealKind::R80 : RealKind::R64, width, dec);
-  if (writable()) put(f_, reinterpret_cast<const Char*>(s.data()), static_cast<int>(s.size()));
+Writer& Writer::real(long double x, RealKind k, std::optional<int> width, std::optional<int> dec) {
+  const RealText s = real_to_text(x, k, width, dec);
+  if (writable()) {
+    pad(f_, s.blanks);
+    put(f_, reinterpret_cast<const Char*>(s.chars), s.length);
+  }
   return *this;
 }
 

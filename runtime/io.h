@@ -8,6 +8,7 @@
 
 #include "cp852.h"
 #include "numbers.h"
+#include "realtext.h"
 #include "text.h"
 
 namespace rt {
@@ -87,11 +88,9 @@ class Writer {
   Writer& operator<<(Ranged<Lo, Hi, E> x) {
     return whole(x, 0);
   }
-  Writer& operator<<(Real x) { return real(x, RealKindTag::r64, std::nullopt, std::nullopt); }
-  Writer& operator<<(long double x) {
-    return real(x, RealKindTag::r64, std::nullopt, std::nullopt);
-  }
-  Writer& operator<<(Ext x) { return real(x, RealKindTag::r80, std::nullopt, std::nullopt); }
+  Writer& operator<<(Real x) { return real(x, RealKind::R64, std::nullopt, std::nullopt); }
+  Writer& operator<<(long double x) { return real(x, RealKind::R64, std::nullopt, std::nullopt); }
+  Writer& operator<<(Ext x) { return real(x, RealKind::R80, std::nullopt, std::nullopt); }
   template <class T>
   Writer& operator<<(const Formatted<T>& f) {
     return formatted(f.value, f.width, f.decimals);
@@ -100,20 +99,19 @@ class Writer {
   Writer& operator<<(const char*) = delete;
 
  private:
-  enum class RealKindTag { r64, r80 };
   Writer& text(TextView t, int width);
   Writer& whole(Whole x, int width);
-  Writer& real(long double x, RealKindTag k, std::optional<int> width, std::optional<int> dec);
+  Writer& real(long double x, RealKind k, std::optional<int> width, std::optional<int> dec);
 
   template <class T>
   Writer& formatted(const T& v, int width, std::optional<int> dec) {
     if constexpr (std::is_same_v<T, Ext>)
-      return real(v, RealKindTag::r80, width, dec);
+      return real(v, RealKind::R80, width, dec);
     else if constexpr (std::is_same_v<T, bool>)
       return v ? text("TRUE"_t, width) : text("FALSE"_t, width);
     else if constexpr (std::is_same_v<T, Real> || std::is_same_v<T, long double> ||
                        std::is_same_v<T, double>)
-      return real(v, RealKindTag::r64, width, dec);
+      return real(v, RealKind::R64, width, dec);
     else if constexpr (std::is_convertible_v<T, TextView> && !std::is_integral_v<T>)
       return text(v, width);
     else if constexpr (std::is_same_v<T, Char> || std::is_same_v<T, char>)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <vector>
+#include <cstring>
 
 namespace rt {
 namespace {
@@ -13,45 +13,81 @@ namespace {
 //
 // All arithmetic is in long double (x87 80-bit, round to nearest even); the
 // digits are drawn from the binary value by repeated division and
-// multiplication by 10, so the output matches the course's console to the
-// last digit, including its roundings (2.675 with 2 decimals gives 2.67).
+// multiplication by 10, and every rounding of that arithmetic shows in the
+// last digit (2.675 with 2 decimals gives 2.67: its nearest binary value is
+// below 2.675).
 //
-// The steps, numbered as in the comments below:
-//  1 width := field when none; Inf and NaN are written as words
-//  2 p (significant digits) := 16 or 17; decimals are cut to p
-//  3 no decimals: the width, at least the minimum, sets p
-//  4 the digits start with a carry position; e := 0
-//  5 integer digits from the chain d, d/10, d/100, ...
-//  6 d := its fraction; p := min(p, decimals)
-//  7 a value below 1 is scaled to its first significant digit
-//  8 add half a unit of the last place, then draw the fraction digits
-//  9 drop an unused carry position (a used one raises e)
-// 10 scientific form, or 11 fixed form; 12 blanks in front up to the width
+// The phases, in order:
+//  - the kind and the width (or its absence) decide p, the count of
+//    significant digits; given decimals are cut to p;
+//  - integer digits come from the chain d, d/10, d/100, ... and set the
+//    exponent e; d keeps its fraction;
+//  - a value below 1 is scaled up to its first significant digit;
+//  - half a unit of the last place is added, then the fraction digits are drawn;
+//  - a carry out of the first digit (9.96 rounding up to 10.0) raises e;
+//  - the text is laid out in scientific or fixed form, and the blanks that
+//    fill out the width are counted.
+// Nothing is allocated: the digits and the text live in fixed buffers whose
+// sizes follow from p's bound, 17.
 
 struct KindConstants {
   int field;            // width when none is given
   int minimum;          // smallest width of the scientific form
   int exponent_part;    // "E", the exponent's sign and its digits
   int exponent_digits;  // the exponent is zero-padded to this many digits
-  long double c;        // absorbs the error of the repeated divisions
+  // c (1e-15, 1e-16) absorbs the error of the repeated divisions; the digits
+  // compare with 1 - c and 0.1 - c, rounded to 80 bits as they would be at run time.
+  long double one_minus_c;    // above it a value has an integer digit
+  long double tenth_minus_c;  // below it a fraction's first digit is 0
 };
 
-KindConstants constants_of(RealKind kind) {
-  if (kind == RealKind::R64) return {23, 9, 5, 3, 1e-15L};
-  return {25, 10, 6, 4, 1e-16L};
-}
+constexpr KindConstants kR64{23, 9, 5, 3, 1.0L - 1e-15L, 0.1L - 1e-15L};
+constexpr KindConstants kR80{25, 10, 6, 4, 1.0L - 1e-16L, 0.1L - 1e-16L};
+
+const KindConstants& constants_of(RealKind kind) { return kind == RealKind::R64 ? kR64 : kR80; }
+
+// The most significant digits a real is written with (an 80-bit one without width).
+constexpr int kMostDigits = 17;
 
 // Only the last 18 values of the divide-by-10 chain are accurate enough to
 // give digits; when there are more, 17 give digits and the 18th rounds.
 constexpr int kKeptValues = 18;
 
-long double int_part(long double x) { return std::trunc(x); }
-long double frac_part(long double x) { return x - std::trunc(x); }
-int trunc_digit(long double x) { return static_cast<int>(std::trunc(x)); }
+// int, frac and the digit's truncation. The compiler's own truncations switch the
+// x87 control word to rounding toward zero and back each time, which costs more
+// than all the rest of a conversion; these give the same exact results with no
+// switch, under the 64-bit significand and round to nearest that the whole
+// conversion assumes (the programs' state).
+constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
+// trunc(x): from 2^63 up a 64-bit significand holds no fraction, and zeros,
+// infinities and NaN stay as they are; below it, adding and taking away 2^63
+// rounds to the nearest whole number, which is one too many when it rounded up.
+long double int_part(long double x) {
+  if (std::isless(x, 0)) return -int_part(-x);
+  if (!std::isless(x, kTwoTo63) || x == 0) return x;
+  long double whole = (x + kTwoTo63) - kTwoTo63;
+  if (whole > x) whole -= 1;
+  return whole;
+}
+
+long double frac_part(long double x) { return x - int_part(x); }
+
+// The whole number int_part(x) as an int: whatever the rounding mode, storing a
+// whole number keeps its value (outside the int range, an invalid operation as
+// with a cast).
+int trunc_digit(long double x) {
+  int digit;
+  asm("fistpl %0" : "=m"(digit) : "t"(int_part(x)) : "st");
+  return digit;
+}
+
+// 10^n by repeated multiplication. Under the programs' floating-point state the
+// multiplication that passes the largest 80-bit value (10^4933 does) faults:
+// run-time error 205, so reading "1e-5000" stops a program. Where overflow is
+// masked instead, the power turns infinite and stays so, and the loop ends there.
 long double power_of_ten(long long n) {
   long double power = 1;
-  // Once infinite it stays so: stopping early changes nothing.
   for (long long i = 0; i < n && !std::isinf(power); ++i) power *= 10;
   return power;
 }
@@ -63,58 +99,79 @@ class Digits {
   // Digit k above 9 writes k - 10 and carries into the digit before it.
   void append(int k) {
     if (k > 9) {
-      text_.push_back(static_cast<char>('0' + k - 10));
-      add_one_at(text_.size() - 2);
+      chars_[count_++] = static_cast<char>('0' + k - 10);
+      add_one_at(count_ - 2);
     } else {
-      text_.push_back(static_cast<char>('0' + k));
+      chars_[count_++] = static_cast<char>('0' + k);
     }
   }
   // Adds one to the last digit, or to the carry position when there is none.
-  void round_up_last() { add_one_at(text_.size() - 1); }
-  bool carry_used() const { return text_[0] != '0'; }
-  // The digits without the carry position when that stayed unused.
-  std::string result() const { return carry_used() ? text_ : text_.substr(1); }
+  void round_up_last() { add_one_at(count_ - 1); }
+  bool carry_used() const { return chars_[0] != '0'; }
+  // The digits, without the carry position when that stayed unused.
+  const char* data() const { return carry_used() ? chars_ : chars_ + 1; }
+  int size() const { return carry_used() ? count_ : count_ - 1; }
 
  private:
-  void add_one_at(std::size_t pos) {
-    while (text_[pos] == '9') {
-      text_[pos] = '0';
+  void add_one_at(int pos) {
+    while (chars_[pos] == '9') {
+      chars_[pos] = '0';
       --pos;
     }
-    ++text_[pos];
+    ++chars_[pos];
   }
-  std::string text_ = "0";
+  // At most kMostDigits digits are appended, after the carry position.
+  char chars_[kMostDigits + 1] = {'0'};
+  int count_ = 1;
+};
+
+// Appends characters to a RealText.
+class TextOut {
+ public:
+  explicit TextOut(RealText& text) : text_(text) {}
+  void put(char ch) { text_.chars[text_.length++] = ch; }
+  void put(const char* p, int n) {
+    for (int i = 0; i < n; ++i) put(p[i]);
+  }
+  void put_zeros(int n) {
+    for (int i = 0; i < n; ++i) put('0');
+  }
+
+ private:
+  RealText& text_;
 };
 
 class RealWriter {
  public:
   RealWriter(long double magnitude, RealKind kind, int width, std::optional<int> decimals)
-      : k_(constants_of(kind)), d_(magnitude), width_(width), decimals_(decimals) {
-    one_minus_c_ = 1.0L - k_.c;
-    tenth_minus_c_ = 0.1L - k_.c;
-  }
+      : k_(constants_of(kind)), d_(magnitude), width_(width), decimals_(decimals) {}
 
   int width() const { return width_; }
 
-  // Steps 2 to 9 (4 is the members' start); afterwards digits_ and e_ describe the value.
+  // Afterwards digits_ and e_ describe the value.
   void form_digits() {
     choose_digit_count();
     integer_digits();
-    fraction_start();
-    normalise_small();
-    round_and_fraction_digits();
+    keep_fraction();
+    scale_small_value();
+    round_and_draw_fraction();
     if (digits_.carry_used()) ++e_;
   }
 
-  // Steps 10 and 11.
-  std::string layout(bool negative) const {
-    std::string sign = negative ? "-" : " ";
-    if (!decimals_ || e_ > 35) return sign + scientific();
-    return (negative ? sign : "") + fixed();
+  // The sign position holds "-" or a blank; the fixed form drops a blank one.
+  void layout(bool negative, RealText& text) const {
+    TextOut out(text);
+    if (!decimals_ || e_ > 35) {
+      out.put(negative ? '-' : ' ');
+      scientific(out);
+    } else {
+      if (negative) out.put('-');
+      fixed(out);
+    }
   }
 
  private:
-  // Steps 2 and 3: how many significant digits p to produce.
+  // How many significant digits p to produce, and the decimals cut to it.
   void choose_digit_count() {
     p_ = k_.field - k_.exponent_part - 2;
     if (decimals_) {
@@ -126,21 +183,24 @@ class RealWriter {
     }
   }
 
-  // Step 5: digits of the integer part, from the chain d, d/10, d/100, ...
+  // Digits of the integer part, from the chain d, d/10, d/100, ... Only its
+  // last kKeptValues values can serve; the chain value number i is kept in
+  // last[i % kKeptValues].
   // Each digit is v - 10 int(previous v), which absorbs the chain's rounding.
   void integer_digits() {
-    std::vector<long double> chain;
-    for (long double v = d_; v > one_minus_c_; v /= 10) chain.push_back(v);
-    const int formed = static_cast<int>(chain.size());
+    long double last[kKeptValues];
+    int formed = 0;
+    for (long double v = d_; v > k_.one_minus_c; v /= 10) last[formed++ % kKeptValues] = v;
     if (formed == 0) return;
     e_ = formed - 1;
     const int kept = std::min(formed, kKeptValues);
     const int serving = formed > kKeptValues ? kKeptValues - 1 : kept;
-    // Walk from the smallest value upwards; chain[formed - 1 - used] is the next.
+    // Walk from the smallest value upwards; value formed - 1 - used is the next.
+    const auto next = [&](int used) { return last[(formed - 1 - used) % kKeptValues]; };
     int used = 0;
     long double t = 0;
     while (p_ > 0 && used < serving) {
-      const long double v = chain[formed - 1 - used];
+      const long double v = next(used);
       digits_.append(trunc_digit(v - t));
       integer_digit_written_ = true;
       --p_;
@@ -149,20 +209,20 @@ class RealWriter {
     }
     if ((p_ == 0 && used < kept) || formed > kKeptValues) {
       p_ = -1;
-      if (trunc_digit(chain[formed - 1 - used] - t) >= 5) digits_.round_up_last();
+      if (trunc_digit(next(used) - t) >= 5) digits_.round_up_last();
     }
   }
 
-  // Step 6.
-  void fraction_start() {
-    if (d_ > one_minus_c_) d_ = frac_part(d_);
+  // d keeps its fraction; given decimals bound p.
+  void keep_fraction() {
+    if (d_ > k_.one_minus_c) d_ = frac_part(d_);
     if (decimals_) p_ = std::min(p_, *decimals_);
   }
 
-  // Step 7: a value below 1 is scaled up to its first significant digit.
-  void normalise_small() {
+  // A value below 1 is scaled up to its first significant digit.
+  void scale_small_value() {
     if (integer_digit_written_ || d_ == 0) return;
-    while (d_ < tenth_minus_c_) {
+    while (d_ < k_.tenth_minus_c) {
       d_ *= 10;
       --e_;
       if (decimals_) --p_;
@@ -170,8 +230,8 @@ class RealWriter {
     --e_;
   }
 
-  // Step 8: add half a unit of the last place, then draw p digits.
-  void round_and_fraction_digits() {
+  // Add half a unit of the last place, then draw p digits.
+  void round_and_draw_fraction() {
     if (p_ < 0) return;
     const long double half_unit = 0.5L / power_of_ten(p_);
     if (d_ >= half_unit) d_ += half_unit;
@@ -180,43 +240,62 @@ class RealWriter {
       d_ = frac_part(d_);
     }
     for (int i = 0; i < p_; ++i) {
-      d_ = d_ > one_minus_c_ ? 10 * frac_part(d_) : 10 * d_;
+      d_ = d_ > k_.one_minus_c ? 10 * frac_part(d_) : 10 * d_;
       digits_.append(trunc_digit(d_));
     }
   }
 
-  // Step 10, without the sign position.
-  std::string scientific() const {
-    const std::string digits = digits_.result();
-    std::string text = digits.substr(0, 1) + "." + digits.substr(1) + "E";
-    text += e_ < 0 ? '-' : '+';
-    std::string exponent = std::to_string(e_ < 0 ? -e_ : e_);
-    if (static_cast<int>(exponent.size()) < k_.exponent_digits)
-      exponent.insert(0, k_.exponent_digits - exponent.size(), '0');
-    return text + exponent;
+  // One digit, ".", the other digits, "E", the exponent's sign and its
+  // zero-padded digits.
+  void scientific(TextOut& out) const {
+    const char* digits = digits_.data();
+    const int count = digits_.size();
+    if (count > 0) out.put(digits[0]);
+    out.put('.');
+    if (count > 1) out.put(digits + 1, count - 1);
+    out.put('E');
+    out.put(e_ < 0 ? '-' : '+');
+    char exponent[12];
+    int length = 0;
+    for (unsigned magnitude = e_ < 0 ? -e_ : e_; length == 0 || magnitude > 0; magnitude /= 10)
+      exponent[length++] = static_cast<char>('0' + magnitude % 10);
+    out.put_zeros(k_.exponent_digits - length);
+    while (length > 0) out.put(exponent[--length]);
   }
 
-  // Step 11, without the sign position.
-  std::string fixed() const {
+  // The digits around a point, the given decimals after it.
+  void fixed(TextOut& out) const {
     // Negative decimals leave p below 0 (no rounding) and show no decimals.
     const int shown = std::max(*decimals_, 0);
-    std::string digits = digits_.result();
-    std::size_t before_point = 1;
+    const char* digits = digits_.data();
+    const int count = digits_.size();
     if (e_ >= 0) {
-      before_point = static_cast<std::size_t>(e_) + 1;
-      const std::size_t needed = before_point + static_cast<std::size_t>(shown);
-      if (digits.size() < needed) digits.append(needed - digits.size(), '0');
+      // e + 1 digits before the point; missing places are zeros.
+      const int before_point = e_ + 1;
+      const int integer_digits = std::min(count, before_point);
+      out.put(digits, integer_digits);
+      out.put_zeros(before_point - integer_digits);
+      if (shown > 0) {
+        out.put('.');
+        const int decimal_digits = std::clamp(count - before_point, 0, shown);
+        out.put(digits + before_point, decimal_digits);
+        out.put_zeros(shown - decimal_digits);
+      }
     } else {
-      digits.insert(0, static_cast<std::size_t>(-e_), '0');
+      // |e| zeros go in front of the digits, the point after the first of
+      // them; the text ends with the digits, even before the decimals do.
+      const int leading_zeros = -e_;
+      out.put('0');
+      if (shown > 0) {
+        out.put('.');
+        const int zeros = std::min(leading_zeros - 1, shown);
+        out.put_zeros(zeros);
+        out.put(digits, std::min(count, shown - zeros));
+      }
     }
-    std::string text = digits.substr(0, before_point);
-    if (shown > 0) text += "." + digits.substr(before_point, shown);
-    return text;
   }
 
-  KindConstants k_;
-  long double one_minus_c_;
-  long double tenth_minus_c_;
+  const KindConstants& k_;
   long double d_;
   int width_;
   std::optional<int> decimals_;
@@ -226,9 +305,14 @@ class RealWriter {
   bool integer_digit_written_ = false;
 };
 
-// Step 12: right-aligned in the width, never cut.
-std::string pad_left(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+// The blanks in front that fill a text out to a width; a longer text is never cut.
+int blanks_before(int length, int width) { return width > length ? width - length : 0; }
+
+// A word in place of a number (an infinity, not-a-number).
+RealText word_text(const char* word, int width) {
+  RealText text;
+  TextOut(text).put(word, static_cast<int>(std::strlen(word)));
+  text.blanks = blanks_before(text.length, width);
   return text;
 }
 
@@ -321,8 +405,9 @@ void read_digits(std::string_view text, std::size_t& i, DigitRun& run) {
   }
 }
 
-// The exponent as a count of multiplications; far past any finite power of
-// ten it is held at a bound, which gives the same infinite power.
+// The exponent as a count of multiplications, held at a bound so that a long run
+// of digits cannot overflow it: the multiplications overflow long before, at
+// 10^4933 (run-time error 205 in a program).
 long long read_exponent_digits(std::string_view text, std::size_t& i, int& count) {
   constexpr long long kBound = 100000;
   long long exponent = 0;
@@ -335,17 +420,18 @@ long long read_exponent_digits(std::string_view text, std::size_t& i, int& count
 
 }  // namespace
 
-std::string real_to_text(long double value, RealKind kind, std::optional<int> width,
-                         std::optional<int> decimals) {
-  // Step 1.
-  const int field = constants_of(kind).field;
-  const int w = width.value_or(field);
-  if (std::isinf(value)) return pad_left(value < 0 ? "-Inf" : "+Inf", w);
-  if (std::isnan(value)) return pad_left("Nan", w);
-  const bool negative = std::signbit(value);
+RealText real_to_text(long double value, RealKind kind, std::optional<int> width,
+                      std::optional<int> decimals) {
+  const int w = width.value_or(constants_of(kind).field);
+  if (std::isinf(value)) return word_text(value < 0 ? "-Inf" : "+Inf", w);
+  if (std::isnan(value)) return word_text("Nan", w);
+  const bool negative = std::signbit(value);  // a negative zero too
   RealWriter writer(std::fabs(value), kind, w, decimals);
   writer.form_digits();
-  return pad_left(writer.layout(negative), writer.width());
+  RealText text;
+  writer.layout(negative, text);
+  text.blanks = blanks_before(text.length, writer.width());
+  return text;
 }
 
 int text_to_real(std::string_view text, long double& value) {

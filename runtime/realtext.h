@@ -1,9 +1,9 @@
 #pragma once
 // Conversions between numbers and their text: the written form of a real, and
 // the reading of reals and whole numbers from a text.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace rt {
@@ -11,10 +11,23 @@ namespace rt {
 // Which stored size a written real has: decides field width, digits and exponent width.
 enum class RealKind { R64, R80 };
 
-// The text a real takes when written; width/decimals std::nullopt = not given.
-// Negative or too-small widths follow the rules (they become the minimum, etc).
-std::string real_to_text(long double value, RealKind kind, std::optional<int> width = std::nullopt,
-                         std::optional<int> decimals = std::nullopt);
+// The longest text of a real before its blanks: a sign, 36 digits before the point (the fixed
+// form stops below 10^36), the point and 17 decimals.
+inline constexpr int kRealTextMax = 55;
+
+// A written real: `blanks` blanks in front (filling out the width), then `length` characters.
+struct RealText {
+  int blanks = 0;
+  int length = 0;
+  char chars[kRealTextMax];
+  std::string_view text() const { return {chars, static_cast<std::size_t>(length)}; }
+};
+
+// The text a real takes when written; width/decimals std::nullopt = not given. Without
+// decimals, a width below the kind's minimum (negative ones included) counts as the minimum;
+// a text longer than its width is never cut.
+RealText real_to_text(long double value, RealKind kind, std::optional<int> width = std::nullopt,
+                      std::optional<int> decimals = std::nullopt);
 
 // Text to real: returns 0 on success and sets value (80-bit result, before any store);
 // on failure returns the 1-based position of the first character that does not fit

@@ -1,17 +1,24 @@
-// Number <-> text conversions: the reference tables in tests/data, and the
-// small hand-written cases of the runtime's documentation.
+// Number <-> text conversions: the reference tables in tests/data and hand-picked cases. The
+// real conversions run as a program runs them, under the floating-point state the runtime sets
+// at start, so that a fault a program would meet fails its row.
 #include "realtext.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "program_run.h"
 
 #ifndef REALTEXT_DATA_DIR
 #error "REALTEXT_DATA_DIR must name the folder of real_to_text.tsv and text_to_real.tsv"
@@ -20,6 +27,7 @@
 namespace {
 
 using rt::RealKind;
+using rt::operator""_t;
 
 // ---------------------------------------------------------------------------
 // Table reading
@@ -99,46 +107,202 @@ std::string unescape(const std::string& text) {
 }
 
 // ---------------------------------------------------------------------------
-// Reference tables
+// The programs' floating-point state
+//
+// rt::start, which every program runs first, sets the x87 control word to 1332
+// hexadecimal: 64-bit significand, round to nearest, and an invalid operation, a
+// division by zero or an overflow faulting. A fault is then the run-time error
+// stop. So the real conversions run in a child process after that start, one
+// answer line per conversion; a stop ends the answers early and comes back with
+// its report.
 
-TEST(RealToTextTable, EveryRow) {
-  int checked = 0;
-  for (const auto& row : read_table("real_to_text.tsv")) {
-    ASSERT_EQ(row.size(), 5u) << "malformed row";
-    const RealKind kind = row[0] == "80" ? RealKind::R80 : RealKind::R64;
-    const std::string got =
-        rt::real_to_text(value_from_bits(row[1]), kind, optional_int(row[2]), optional_int(row[3]));
-    EXPECT_EQ(got, row[4]) << "kind " << row[0] << ", bits " << row[1] << ", width " << row[2]
-                           << ", decimals " << row[3];
-    ++checked;
-  }
-  EXPECT_GT(checked, 1000);
+struct Answers {
+  std::vector<std::string> lines;
+  int exit_code = 0;
+  std::string rest;  // what followed the last answer: a stop's report
+};
+
+// Runs convert(0) .. convert(count - 1) in one child process under the programs'
+// start-up state. An answer holds no line end; the child marks each with "=" in
+// front, so that a stop's report is never taken for one.
+Answers as_program(int count, const std::function<std::string(int)>& convert) {
+  const program_run::Outcome outcome = program_run::run([&] {
+    for (int i = 0; i < count; ++i) {
+      // Written at once, past the runtime's buffers: a stop loses no answer.
+      const std::string line = "=" + convert(i) + "\n";
+      if (::write(1, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::abort();
+    }
+  });
+  Answers answers;
+  answers.exit_code = outcome.exit_code;
+  std::size_t start = 0;
+  for (std::size_t end; outcome.out.compare(start, 1, "=") == 0 &&
+                        (end = outcome.out.find('\n', start)) != std::string::npos;
+       start = end + 1)
+    answers.lines.push_back(outcome.out.substr(start + 1, end - start - 1));
+  answers.rest = outcome.out.substr(start);
+  return answers;
 }
 
-TEST(TextToRealTable, EveryRow) {
-  int checked = 0;
-  for (const auto& row : read_table("text_to_real.tsv")) {
-    ASSERT_EQ(row.size(), 2u) << "malformed row";
-    const std::string text = unescape(row[0]);
-    long double value = 1;
-    const int failure = rt::text_to_real(text, value);
-    if (row[1].rfind("FAIL ", 0) == 0) {
-      EXPECT_EQ(failure, std::stoi(row[1].substr(5))) << "[" << row[0] << "]";
-      EXPECT_EQ(value, 0.0L) << "[" << row[0] << "]";
-    } else {
-      EXPECT_EQ(failure, 0) << "[" << row[0] << "]";
-      EXPECT_EQ(hex_bits(stored_bits(value)), row[1]) << "[" << row[0] << "]";
-    }
-    ++checked;
-  }
-  EXPECT_GT(checked, 400);
+// Fails the test when the child did not give every answer and end normally.
+void expect_complete(const Answers& answers, std::size_t count, const std::string& stopped_row) {
+  if (answers.lines.size() == count && answers.exit_code == 0 && answers.rest.empty()) return;
+  ADD_FAILURE() << stopped_row << " stopped the program: exit code " << answers.exit_code
+                << ", output [" << program_run::report_form(answers.rest) << "]";
+}
+
+// One conversion under the programs' state: its answer, or a description of the stop.
+std::string one_as_program(const std::function<std::string()>& convert) {
+  const Answers answers = as_program(1, [&](int) { return convert(); });
+  if (answers.lines.size() == 1 && answers.exit_code == 0) return answers.lines[0];
+  return "stop with exit code " + std::to_string(answers.exit_code) + ": " +
+         program_run::report_form(answers.rest);
+}
+
+// The written text with its blanks in front.
+std::string written(long double value, RealKind kind, std::optional<int> width,
+                    std::optional<int> decimals) {
+  const rt::RealText text = rt::real_to_text(value, kind, width, decimals);
+  return std::string(text.blanks, ' ') + std::string(text.text());
 }
 
 // ---------------------------------------------------------------------------
-// Documented examples of writing
+// Reference tables
+
+std::string row_text(const std::vector<std::string>& row) {
+  std::string text = "row [";
+  for (std::size_t i = 0; i < row.size(); ++i) text += (i ? "|" : "") + row[i];
+  return text + "]";
+}
+
+TEST(RealToTextTable, EveryRow) {
+  const auto rows = read_table("real_to_text.tsv");
+  for (const auto& row : rows) ASSERT_EQ(row.size(), 5u) << "malformed " << row_text(row);
+  const Answers answers = as_program(static_cast<int>(rows.size()), [&](int i) {
+    const auto& row = rows[i];
+    const RealKind kind = row[0] == "80" ? RealKind::R80 : RealKind::R64;
+    return written(value_from_bits(row[1]), kind, optional_int(row[2]), optional_int(row[3]));
+  });
+  for (std::size_t i = 0; i < answers.lines.size(); ++i)
+    EXPECT_EQ(answers.lines[i], rows[i][4])
+        << "kind " << rows[i][0] << ", bits " << rows[i][1] << ", width " << rows[i][2]
+        << ", decimals " << rows[i][3];
+  const std::size_t done = answers.lines.size();
+  expect_complete(answers, rows.size(), done < rows.size() ? row_text(rows[done]) : "the end");
+  EXPECT_GT(rows.size(), 1000u);
+}
+
+TEST(TextToRealTable, EveryRow) {
+  const auto rows = read_table("text_to_real.tsv");
+  for (const auto& row : rows) ASSERT_EQ(row.size(), 2u) << "malformed " << row_text(row);
+  // The answer: "FAIL <position>" and the value, or the value as the program stores it.
+  const Answers answers = as_program(static_cast<int>(rows.size()), [&](int i) {
+    long double value = 1;
+    const int failure = rt::text_to_real(unescape(rows[i][0]), value);
+    if (failure != 0)
+      return "FAIL " + std::to_string(failure) + (value == 0.0L ? "" : " with a value");
+    return hex_bits(stored_bits(value));
+  });
+  for (std::size_t i = 0; i < answers.lines.size(); ++i)
+    EXPECT_EQ(answers.lines[i], rows[i][1]) << "[" << rows[i][0] << "]";
+  const std::size_t done = answers.lines.size();
+  expect_complete(answers, rows.size(), done < rows.size() ? row_text(rows[done]) : "the end");
+  EXPECT_GT(rows.size(), 400u);
+}
+
+// 10^x is built by repeated multiplication: past 10^4932 it overflows, and the
+// program stops with 205 (even where the quotient would underflow to 0).
+TEST(TextToReal, PowerPastTheLargestRealStopsWith205) {
+  for (const char* text : {"1e-5000", "1e5000", "0e4933", "1e-4933"}) {
+    const auto r = program_run::run([text] {
+      long double value;
+      rt::text_to_real(text, value);
+    });
+    EXPECT_EQ(r.exit_code, 205) << text;
+    EXPECT_EQ(program_run::report_form(r.out), "<error 205>") << text;
+  }
+  EXPECT_EQ(one_as_program([] {
+              long double value;
+              const int failure = rt::text_to_real("1e-4932", value);
+              return std::to_string(failure) + " " + hex_bits(stored_bits(value));
+            }),
+            "0 0x0000000000000000");
+}
+
+TEST(TextToReal, ReadingPastTheLargestPowerStopsWith205) {
+  const auto r = program_run::run(
+      [] {
+        rt::write() << "A: "_t;
+        rt::readln(program_run::real);
+        rt::writeln() << program_run::real;
+      },
+      "1e-5000\r\n");
+  EXPECT_EQ(r.exit_code, 205);
+  EXPECT_EQ(program_run::report_form(r.out), "A: <error 205>");
+}
+
+// ---------------------------------------------------------------------------
+// Test names: only letters, digits and "_". A text's letters and digits stay;
+// each other character becomes a word, the words joined by "_".
+
+std::string identifier(std::string_view text) {
+  if (text.empty()) return "empty";
+  std::string name;
+  bool in_run = false;  // inside a run of letters and digits
+  for (const char ch : text) {
+    if (std::isalnum(static_cast<unsigned char>(ch))) {
+      if (!in_run && !name.empty()) name += '_';
+      name += ch;
+      in_run = true;
+      continue;
+    }
+    if (!name.empty()) name += '_';
+    in_run = false;
+    switch (ch) {
+      case ' ':
+        name += "blank";
+        break;
+      case '\t':
+        name += "tab";
+        break;
+      case '-':
+        name += "minus";
+        break;
+      case '+':
+        name += "plus";
+        break;
+      case '.':
+        name += "point";
+        break;
+      case ',':
+        name += "comma";
+        break;
+      case '/':
+        name += "over";
+        break;
+      case '$':
+        name += "dollar";
+        break;
+      case '%':
+        name += "percent";
+        break;
+      case '&':
+        name += "amp";
+        break;
+      default:
+        name += "char" + std::to_string(static_cast<unsigned char>(ch));
+    }
+  }
+  return name;
+}
+
+std::string number_name(int n) { return n < 0 ? "minus" + std::to_string(-n) : std::to_string(n); }
+
+// ---------------------------------------------------------------------------
+// Writing reals: hand-picked cases
 
 struct WriteCase {
-  const char* what;
+  const char* value_text;  // names the case
   long double value;
   RealKind kind;
   std::optional<int> width;
@@ -156,62 +320,72 @@ const RealKind R80 = RealKind::R80;
 const WriteCase kWriteCases[] = {
     // no width
     {"123.456", stored(123.456), R64, kNone, kNone, " 1.234560000000000E+002"},
-    {"zero", stored(0.0), R64, kNone, kNone, " 0.000000000000000E+000"},
-    {"negative zero", stored(-0.0), R64, kNone, kNone, "-0.000000000000000E+000"},
+    {"0", stored(0.0), R64, kNone, kNone, " 0.000000000000000E+000"},
+    {"-0", stored(-0.0), R64, kNone, kNone, "-0.000000000000000E+000"},
     {"1/3", stored(1.0 / 3.0), R64, kNone, kNone, " 3.333333333333333E-001"},
     {"-2.5", stored(-2.5), R64, kNone, kNone, "-2.500000000000000E+000"},
     {"1.5e-7", stored(1.5e-7), R64, kNone, kNone, " 1.500000000000000E-007"},
-    {"80-bit 123.456", 123.456L, R80, kNone, kNone, " 1.2345600000000000E+0002"},
+    {"123.456", 123.456L, R80, kNone, kNone, " 1.2345600000000000E+0002"},
     // width only
-    {"123.456 in 10", stored(123.456), R64, 10, kNone, " 1.23E+002"},
-    {"123.456 in 9", stored(123.456), R64, 9, kNone, " 1.2E+002"},
-    {"123.456 in 0", stored(123.456), R64, 0, kNone, " 1.2E+002"},
-    {"123.456 in -5", stored(123.456), R64, -5, kNone, " 1.2E+002"},
-    {"125 in 5", stored(125), R64, 5, kNone, " 1.3E+002"},
-    {"-1.25 in 12", stored(-1.25), R64, 12, kNone, "-1.2500E+000"},
-    {"9.96 in 9", stored(9.96), R64, 9, kNone, " 1.00E+001"},
-    {"2 in 30", stored(2), R64, 30, kNone, "        2.000000000000000E+000"},
+    {"123.456", stored(123.456), R64, 10, kNone, " 1.23E+002"},
+    {"123.456", stored(123.456), R64, 9, kNone, " 1.2E+002"},
+    {"123.456", stored(123.456), R64, 0, kNone, " 1.2E+002"},
+    {"123.456", stored(123.456), R64, -5, kNone, " 1.2E+002"},
+    {"125", stored(125), R64, 5, kNone, " 1.3E+002"},
+    {"-1.25", stored(-1.25), R64, 12, kNone, "-1.2500E+000"},
+    {"9.96", stored(9.96), R64, 9, kNone, " 1.00E+001"},
+    {"2", stored(2), R64, 30, kNone, "        2.000000000000000E+000"},
     // width and decimals
-    {"2.5:0:0", stored(2.5), R64, 0, 0, "3"},
-    {"0.5:0:0", stored(0.5), R64, 0, 0, "1"},
-    {"-2.5:0:0", stored(-2.5), R64, 0, 0, "-3"},
-    {"0.25:0:1", stored(0.25), R64, 0, 1, "0.3"},
-    {"0.125:0:2", stored(0.125), R64, 0, 2, "0.12"},
-    {"2.675:0:2", stored(2.675), R64, 0, 2, "2.67"},
-    {"0.95:0:1", stored(0.95), R64, 0, 1, "0.9"},
-    {"1/3:0:20", stored(1.0 / 3.0), R64, 0, 20, "0.3333333333333333"},
-    {"-0.001:0:2", stored(-0.001), R64, 0, 2, "-0.00"},
-    {"-0.006:0:2", stored(-0.006), R64, 0, 2, "-0.01"},
-    {"1234.5678:10:2", stored(1234.5678), R64, 10, 2, "   1234.57"},
-    {"-3.14159:8:2", stored(-3.14159), R64, 8, 2, "   -3.14"},
-    {"12345.678:3:1", stored(12345.678), R64, 3, 1, "12345.7"},
-    {"99.95:6:1", stored(99.95), R64, 6, 1, " 100.0"},
-    {"0.4:5:0", stored(0.4), R64, 5, 0, "    0"},
-    {"0:8:4", stored(0), R64, 8, 4, "  0.0000"},
-    {"123.456:0:15", stored(123.456), R64, 0, 15, "123.456000000000000"},
-    {"1e20:0:2", stored(1e20), R64, 0, 2, "100000000000000000000.00"},
-    {"20 digits:0:2", stored(12345678901234567890.0), R64, 0, 2, "12345678901234570000.00"},
-    {"1e36:6:2", stored(1e36), R64, 6, 2, " 1.000000000000000E+036"},
+    {"2.5", stored(2.5), R64, 0, 0, "3"},
+    {"0.5", stored(0.5), R64, 0, 0, "1"},
+    {"-2.5", stored(-2.5), R64, 0, 0, "-3"},
+    {"0.25", stored(0.25), R64, 0, 1, "0.3"},
+    {"0.125", stored(0.125), R64, 0, 2, "0.12"},
+    {"2.675", stored(2.675), R64, 0, 2, "2.67"},
+    {"0.95", stored(0.95), R64, 0, 1, "0.9"},
+    {"1/3", stored(1.0 / 3.0), R64, 0, 20, "0.3333333333333333"},
+    {"-0.001", stored(-0.001), R64, 0, 2, "-0.00"},
+    {"-0.006", stored(-0.006), R64, 0, 2, "-0.01"},
+    {"1234.5678", stored(1234.5678), R64, 10, 2, "   1234.57"},
+    {"-3.14159", stored(-3.14159), R64, 8, 2, "   -3.14"},
+    {"12345.678", stored(12345.678), R64, 3, 1, "12345.7"},
+    {"99.95", stored(99.95), R64, 6, 1, " 100.0"},
+    {"0.4", stored(0.4), R64, 5, 0, "    0"},
+    {"0", stored(0), R64, 8, 4, "  0.0000"},
+    {"123.456", stored(123.456), R64, 0, 15, "123.456000000000000"},
+    {"1e20", stored(1e20), R64, 0, 2, "100000000000000000000.00"},
+    {"12345678901234567890", stored(12345678901234567890.0), R64, 0, 2, "12345678901234570000.00"},
+    {"1e36", stored(1e36), R64, 6, 2, " 1.000000000000000E+036"},
     // negative decimals: p stays below 0, so nothing rounds, and no decimals show
-    {"2.7:0:-1", stored(2.7), R64, 0, -1, "2"},
-    {"-0.7:4:-1", stored(-0.7), R64, 4, -1, "  -0"},
+    {"2.7", stored(2.7), R64, 0, -1, "2"},
+    {"-0.7", stored(-0.7), R64, 4, -1, "  -0"},
     // special values: the width (or the field) and nothing else
     {"+Inf", stored(INFINITY), R64, kNone, kNone, "                   +Inf"},
-    {"-Inf:6:2", stored(-INFINITY), R64, 6, 2, "  -Inf"},
-    {"NaN in 4", stored(NAN), R64, 4, kNone, " Nan"},
+    {"-Inf", stored(-INFINITY), R64, 6, 2, "  -Inf"},
+    {"NaN", stored(NAN), R64, 4, kNone, " Nan"},
 };
 
-class WriteExamples : public ::testing::TestWithParam<WriteCase> {};
+class RealWriting : public ::testing::TestWithParam<WriteCase> {};
 
-TEST_P(WriteExamples, GivesDocumentedText) {
+TEST_P(RealWriting, GivesItsText) {
   const WriteCase& c = GetParam();
-  EXPECT_EQ(rt::real_to_text(c.value, c.kind, c.width, c.decimals), c.expected) << c.what;
+  EXPECT_EQ(one_as_program([&c] { return written(c.value, c.kind, c.width, c.decimals); }),
+            c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Documented, WriteExamples, ::testing::ValuesIn(kWriteCases));
+// The value, "w" and the width, "d" and the decimals, the kind: 123_point_456_w10_r64.
+std::string write_case_name(const ::testing::TestParamInfo<WriteCase>& info) {
+  const WriteCase& c = info.param;
+  std::string name = identifier(c.value_text);
+  if (c.width) name += "_w" + number_name(*c.width);
+  if (c.decimals) name += "_d" + number_name(*c.decimals);
+  return name + (c.kind == R80 ? "_r80" : "_r64");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RealWriting, ::testing::ValuesIn(kWriteCases), write_case_name);
 
 // ---------------------------------------------------------------------------
-// Documented examples of reading reals
+// Reading reals: hand-picked cases
 
 struct RealReadCase {
   const char* text;
@@ -228,19 +402,27 @@ const RealReadCase kRealReadCases[] = {
     {"12abc", 3, 0},     {"0.1", 0, 0.1},
 };
 
-class RealReadExamples : public ::testing::TestWithParam<RealReadCase> {};
+class RealReading : public ::testing::TestWithParam<RealReadCase> {};
 
-TEST_P(RealReadExamples, ValueOrFailurePosition) {
+TEST_P(RealReading, ValueOrFailurePosition) {
   const RealReadCase& c = GetParam();
-  long double value = 7;
-  EXPECT_EQ(rt::text_to_real(c.text, value), c.failure) << "[" << c.text << "]";
-  EXPECT_EQ(static_cast<double>(value), c.expected) << "[" << c.text << "]";
+  const std::string got = one_as_program([&c] {
+    long double value = 7;
+    const int failure = rt::text_to_real(c.text, value);
+    return std::to_string(failure) + " " + hex_bits(stored_bits(value));
+  });
+  EXPECT_EQ(got, std::to_string(c.failure) + " " + hex_bits(stored_bits(c.expected)))
+      << "[" << c.text << "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(Documented, RealReadExamples, ::testing::ValuesIn(kRealReadCases));
+std::string read_case_name(const ::testing::TestParamInfo<RealReadCase>& info) {
+  return identifier(info.param.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RealReading, ::testing::ValuesIn(kRealReadCases), read_case_name);
 
 // ---------------------------------------------------------------------------
-// Whole numbers
+// Whole numbers: no real arithmetic, so no child process
 
 struct WholeCase {
   const char* text;
@@ -286,22 +468,26 @@ const WholeCase kWholeCases[] = {
     {"+-1", 2, 0, 0},
 };
 
-class WholeExamples : public ::testing::TestWithParam<WholeCase> {};
+class WholeNumbers : public ::testing::TestWithParam<WholeCase> {};
 
-TEST_P(WholeExamples, Int32) {
+TEST_P(WholeNumbers, Int32) {
   const WholeCase& c = GetParam();
   int32_t value = 7;
   EXPECT_EQ(rt::text_to_int32(c.text, value), c.failure) << "[" << c.text << "]";
   EXPECT_EQ(value, c.value32) << "[" << c.text << "]";
 }
 
-TEST_P(WholeExamples, Int16) {
+TEST_P(WholeNumbers, Int16) {
   const WholeCase& c = GetParam();
   int32_t value = 7;
   EXPECT_EQ(rt::text_to_int16(c.text, value), c.failure) << "[" << c.text << "]";
   EXPECT_EQ(value, c.value16) << "[" << c.text << "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(Documented, WholeExamples, ::testing::ValuesIn(kWholeCases));
+std::string whole_case_name(const ::testing::TestParamInfo<WholeCase>& info) {
+  return identifier(info.param.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeNumbers, ::testing::ValuesIn(kWholeCases), whole_case_name);
 
 }  // namespace
