@@ -1,5 +1,5 @@
-// The object series' modules: heap use of the constructor and destructor, and which SZAMOL the
-// method table of step 9 reaches.
+// The object series' modules: heap use of the constructor and destructor, and which SZAMOL
+// objstep9's method table reaches.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -39,7 +39,7 @@ TEST(ObjectSeriesHeap, InitTakesThreeRealsAndReleaseGivesThemBackBeforeTheInstan
   EXPECT_EQ(heap_blocks_in_use(), before);
 }
 
-// Steps 6 to 9: both instances, the descendant's made by the inherited INIT, leave nothing behind.
+// objstep6 to objstep9: both instances, the descendant's made by the inherited INIT, leave nothing behind.
 template <class A, class B>
 void both_instances_given_back() {
   const std::size_t before = heap_blocks_in_use();
