@@ -112,6 +112,14 @@ void hold_ending_signals() {
   _exit(n);
 }
 
+// The stop with its report, the calling levels taken from the given frame on: its return
+// address is the failing point.
+[[noreturn]] void stop_from_frame(int n, void* frame) {
+  Chain c;
+  walk(c, reinterpret_cast<std::uintptr_t>(frame));
+  report(n, c);
+}
+
 int fpe_number(int code) {
   switch (code) {
     case FPE_INTDIV:
@@ -206,9 +214,7 @@ void set_fpu_control() {
 }  // namespace
 
 [[noreturn]] __attribute__((noinline)) void run_error(int n) {
-  Chain c;
-  walk(c, reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
-  report(n, c);
+  stop_from_frame(n, __builtin_frame_address(0));
 }
 
 // The compiler's signed-overflow checks call these (their names and arguments are the
@@ -231,11 +237,6 @@ bool is_zero(const OverflowData* d, void* value) {
   if (bits > 64) return false;
   return (bits == 64 ? v : v & ((std::uintptr_t{1} << bits) - 1)) == 0;
 }
-[[noreturn]] __attribute__((noinline)) void overflow_stop(int n, void* frame) {
-  Chain c;
-  walk(c, reinterpret_cast<std::uintptr_t>(frame));
-  report(n, c);
-}
 }  // namespace
 
 }  // namespace rt
@@ -243,21 +244,21 @@ bool is_zero(const OverflowData* d, void* value) {
 // Built with -fno-sanitize-recover, so only the checks' stopping forms are ever called.
 extern "C" {
 [[noreturn]] void __ubsan_handle_add_overflow_abort(void*, void*, void*) {
-  rt::overflow_stop(rt::err_integer_overflow, __builtin_frame_address(0));
+  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
 }
 [[noreturn]] void __ubsan_handle_sub_overflow_abort(void*, void*, void*) {
-  rt::overflow_stop(rt::err_integer_overflow, __builtin_frame_address(0));
+  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
 }
 [[noreturn]] void __ubsan_handle_mul_overflow_abort(void*, void*, void*) {
-  rt::overflow_stop(rt::err_integer_overflow, __builtin_frame_address(0));
+  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
 }
 [[noreturn]] void __ubsan_handle_negate_overflow_abort(void*, void*) {
-  rt::overflow_stop(rt::err_integer_overflow, __builtin_frame_address(0));
+  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
 }
 [[noreturn]] void __ubsan_handle_divrem_overflow_abort(void* data, void*, void* rhs) {
   bool by_zero = rt::is_zero(static_cast<rt::OverflowData*>(data), rhs);
-  rt::overflow_stop(by_zero ? rt::err_division_by_zero : rt::err_integer_overflow,
-                    __builtin_frame_address(0));
+  rt::stop_from_frame(by_zero ? rt::err_division_by_zero : rt::err_integer_overflow,
+                      __builtin_frame_address(0));
 }
 }
 

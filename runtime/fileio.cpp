@@ -84,8 +84,8 @@ int open_error_number(int e, const std::string& path) {
   }
   return file_error_number(e);
 }
-}  // namespace
 
+// The program's code page 852 bytes of a name, in UTF-8.
 std::string file_system_name(const std::string& name) {
   std::string path;
   for (char c : name) {
@@ -94,6 +94,7 @@ std::string file_system_name(const std::string& name) {
   }
   return path;
 }
+}  // namespace
 
 int open_named(const std::string& name, int flags) {
   // A name holding byte 0 cannot reach the file system whole.
@@ -110,7 +111,8 @@ int open_named(const std::string& name, int flags) {
     return -1;
   }
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder opens for reading, but holds no data
+  if (::fstat(fd, &st) == 0 &&
+      S_ISDIR(st.st_mode)) {  // a folder opens for reading, but holds no data
     ::close(fd);
     io_fail(file_error_number(EISDIR));
     return -1;

@@ -37,17 +37,15 @@ inline bool may_use(FileMode mode, FileMode use) {
 }
 
 // ---- Handles ----
-// Opens the named file with the open(2) flags; a new file gets the usual permissions. Returns
-// the handle, or -1 after noting the failure's number. A folder is refused.
+// Opens the named file with the open(2) flags; a new file gets the usual permissions. The name
+// reaches the file system in UTF-8, so that every other program on the machine shows it as
+// typed. Returns the handle, or -1 after noting the failure's number. A folder is refused.
 int open_named(const std::string& name, int flags);
 // Writes n bytes whole, trying again after an interruption and waiting while a non-blocking
 // handle is full. Returns how many bytes were taken; errno says why when that is fewer than n.
 std::size_t write_all(int fd, const void* bytes, std::size_t n);
 // The error number of a failed system call on a file (errno).
 int file_error_number(int sys_errno);
-// The name a file has on the file system: the program's code page 852 bytes in UTF-8, so that
-// every other program on the machine shows it as typed.
-std::string file_system_name(const std::string& name);
 
 // ---- Text files open for output ----
 // Writes out the buffered bytes of a text file open for output.

@@ -183,9 +183,9 @@ long double frac(long double x);
 inline constexpr long double pi = 3.141592653589793238462643383279502884L;
 
 // The random generator (MT19937).
-void randomize();       // seeds from the millisecond tick count
+void randomize();           // seeds from the millisecond tick count
 Whole32 random(Whole32 n);  // 0 <= r < n
-Ext random();           // 0 <= r < 1
+Ext random();               // 0 <= r < 1
 void set_random_seed(std::uint32_t seed);
 
 }  // namespace rt

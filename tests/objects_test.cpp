@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "heap.h"
 #include "fileio.h"
+#include "heap.h"
 #include "io.h"
 
 namespace {

@@ -386,7 +386,8 @@ TEST(ErrorStop, ReportWaitsForAFullNonBlockingOutput) {
   usleep(200000);  // the child meets the full pipe long before this
   std::string got;
   char buf[4096];
-  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+    got.append(buf, static_cast<size_t>(n));
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
