@@ -24,8 +24,6 @@ struct Array {
     if (i < Lo || i > Hi) run_error(err_range);
     return items[i - Lo];
   }
-  // For the programs that run without index checks.
-  T& unchecked(Whole i) { return items[i - Lo]; }
 
   // An array of characters is written as a text of all its elements (255 at most).
   operator TextView() const requires std::is_same_v<T, Char> {

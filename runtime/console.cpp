@@ -11,6 +11,7 @@
 
 #include "fileio.h"
 #include "io.h"
+#include "signals.h"
 #include "start.h"
 #include "terminal.h"
 

@@ -11,7 +11,6 @@ enum : int {
   err_access_denied = 5,
   err_read_past_end = 100,
   err_write_failed = 101,
-  err_file_not_named = 102,
   err_not_open = 103,
   err_not_open_for_input = 104,
   err_not_open_for_output = 105,

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
+#include "signals.h"
 #include "terminal.h"
 
 namespace rt {
@@ -140,6 +142,50 @@ std::size_t write_all(int fd, const void* bytes, std::size_t n) {
     }
   }
   return done;
+}
+
+// ---- Disk files the program writes ----
+// The standard handles are never cut back, whatever they lead to: only a file the program named.
+void Written::open(int fd) {
+  struct stat st;
+  regular = fd > 2 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  long long length = regular ? static_cast<long long>(st.st_size) : 0;
+  at = 0;
+  size = length;
+  whole = length;
+}
+
+bool write_whole(int fd, Written& w, const void* bytes, std::size_t n, Unit unit) {
+  BoundedWrite held(w.regular);
+  auto* b = static_cast<const unsigned char*>(bytes);
+  std::size_t taken = write_all(fd, b, n);
+  if (!w.regular) return taken == n;
+  int e = errno;
+  long long from = w.at, to = from + static_cast<long long>(taken);
+  w.at = to;
+  if (to > w.size) w.size = to;
+  if (unit == Unit::line) {
+    for (std::size_t i = taken; i-- > 0;)
+      if (b[i] == '\n') {
+        w.whole = from + static_cast<long long>(i) + 1;
+        break;
+      }
+  } else if (taken == n && to > w.whole) {
+    w.whole = to;
+  }
+  if (taken == n) return true;
+  if (unit == Unit::record) w.at = from;  // a record rewritten in place: back to its start
+  cut_back(fd, w);
+  errno = e;
+  return false;
+}
+
+void cut_back(int fd, Written& w) {
+  if (!w.regular) return;
+  long long whole = w.whole;
+  if (w.size > whole && ::ftruncate(fd, whole) == 0) w.size = whole;
+  long long at = std::min<long long>(w.at, whole);
+  if (::lseek(fd, at, SEEK_SET) == at) w.at = at;
 }
 
 }  // namespace rt

@@ -47,29 +47,29 @@ std::size_t write_all(int fd, const void* bytes, std::size_t n);
 // The error number of a failed system call on a file (errno).
 int file_error_number(int sys_errno);
 
+// ---- Disk files the program writes ----
+enum class Unit { line, record };
+// Writes n bytes at the handle's position: text whose lines end in LF, or one record. When the
+// file takes only part of them it is cut back to its last whole line or record, and its position
+// and counts stand there, so the next write follows on with no gap. Returns whether all went
+// out. Safe in a signal handler.
+bool write_whole(int fd, Written& w, const void* bytes, std::size_t n, Unit unit);
+// Cuts a regular file back to its last whole line or record and sets the position there.
+// Safe in a signal handler.
+void cut_back(int fd, Written& w);
+
 // ---- Text files open for output ----
 // Writes out the buffered bytes of a text file open for output.
 void flush(TextFile& f);
-// Writes out standard output and every text file still open for output (at the program's end).
-void flush_all();
+// At the program's end: writes out and closes every text file still open for output, then writes
+// out standard output.
+void write_out_and_close_all();
 // While the program stops: a write that fails is given up quietly, so that nothing can change
 // the stop's exit code.
 void writes_fail_quietly();
-// Writes out the whole lines buffered for every open text file: what an ending signal leaves.
-// Safe in a signal handler.
+// What an ending signal leaves of the open text files: their buffers' whole lines are written out
+// and a half line already written is cut back. Safe in a signal handler.
 void write_out_whole_lines();
-
-// ---- Ending signals (interrupt, quit, terminate, hang-up) ----
-// Catches them from now on (unless they were ignored when the program started): done when the
-// first text file opens for output, and when the console-control module takes the terminal.
-// Until then they end the program straight away, which loses nothing.
-void catch_ending_signals();
-// Called from the handler: ends the program by the signal, or, while a file's buffer is being
-// written out, once that is done.
-void on_ending_signal(int sig);
-// Gives the terminal back, writes out the whole lines of the open text files, and ends the
-// program by the signal, as a shell expects.
-[[noreturn]] void end_by_signal(int sig);
 
 // ---- Hooks of the terminal layer ----
 // Where standard input's bytes come from when it is a terminal: fills buf, returns the count,

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "fileio.h"
+#include "signals.h"
 
 namespace rt {
 
@@ -24,13 +25,13 @@ void open_file(FileOfRecords& f, int flags) {
   if (f.name.empty()) {  // no disk file: bound to standard output
     flush(output);
     f.fd = 1;
-    f.mode = FileMode::inout;
-    return;
+  } else {
+    f.fd = open_named(f.name, flags);
+    if (f.fd < 0) return;
+    catch_ending_signals();  // so that a signal never ends the program inside a record
   }
-  int fd = open_named(f.name, flags);
-  if (fd < 0) return;
-  f.fd = fd;
   f.mode = FileMode::inout;
+  f.disk.open(f.fd);
 }
 
 bool usable(const FileOfRecords& f) { return may_use(f.mode, FileMode::inout); }
@@ -56,31 +57,24 @@ void read_record(FileOfRecords& f, void* rec) {
     if (k < 0) return io_fail(file_error_number(errno));
     if (k == 0) return io_fail(err_read_past_end);
     got += static_cast<int>(k);
+    f.disk.at += k;
   }
 }
 
 void write_record(FileOfRecords& f, const void* rec) {
   if (!usable(f)) return;
   if (f.fd == 1) flush(output);
-  auto size = static_cast<std::size_t>(f.record_size);
-  std::size_t taken = write_all(f.fd, rec, size);
-  if (taken == size) return;
-  int e = errno;
-  // What the file took of the record is taken out again, so that it holds whole records only.
-  // Only a record added at the file's end can be taken in part.
-  struct stat st;
-  off_t at = ::lseek(f.fd, 0, SEEK_CUR);
-  if (taken > 0 && f.fd > 2 && at >= 0 && ::fstat(f.fd, &st) == 0 && st.st_size == at) {
-    ::ftruncate(f.fd, at - static_cast<off_t>(taken));
-    ::lseek(f.fd, at - static_cast<off_t>(taken), SEEK_SET);
-  }
-  io_fail(file_error_number(e));
+  if (!write_whole(f.fd, f.disk, rec, static_cast<std::size_t>(f.record_size), Unit::record))
+    io_fail(file_error_number(errno));
 }
 
 void seek(FileOfRecords& f, Whole n) {
   if (!usable(f)) return;
-  if (::lseek(f.fd, static_cast<off_t>(n) * f.record_size, SEEK_SET) < 0)
+  off_t at = static_cast<off_t>(n) * f.record_size;
+  if (::lseek(f.fd, at, SEEK_SET) < 0)
     io_fail(n < 0 ? err_negative_seek : file_error_number(errno));
+  else
+    f.disk.at = at;
 }
 
 Whole file_size(FileOfRecords& f) {

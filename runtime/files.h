@@ -14,6 +14,7 @@ struct FileOfRecords {
   FileMode mode = FileMode::closed;
   int record_size = 0;
   std::string name;
+  Written disk;
 };
 
 void bind(FileOfRecords& f, TextView name);

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,6 +10,7 @@
 
 #include "fileio.h"
 #include "realtext.h"
+#include "signals.h"
 
 namespace rt {
 
@@ -21,7 +21,7 @@ namespace {
 
 InputSource console_in = nullptr;
 OutputSink console_out = nullptr;
-TextFile* open_outputs = nullptr;  // text files open for output, other than standard output
+std::atomic<TextFile*> open_outputs{nullptr};  // text files open for output, but standard output
 int exhausted_reads = 0;
 
 constexpr unsigned char CR = 13, LF = 10, EOF_MARK = 26;
@@ -38,17 +38,15 @@ TextFile& byte_source(TextFile& f) { return reads_standard_input(f) ? input : f;
 void link_output(TextFile& f) {
   if (&f == &output) return;
   catch_ending_signals();
-  f.next_open = open_outputs;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
+  f.next_open = open_outputs.load();
   open_outputs = &f;
 }
 void unlink_output(TextFile& f) {
-  for (TextFile** p = &open_outputs; *p; p = &(*p)->next_open)
+  for (std::atomic<TextFile*>* p = &open_outputs; *p; p = &(*p).load()->next_open)
     if (*p == &f) {
-      *p = f.next_open;
+      *p = f.next_open.load();
       break;
     }
-  std::atomic_signal_fence(std::memory_order_seq_cst);
   f.next_open = nullptr;
 }
 
@@ -64,42 +62,27 @@ bool try_again(int fd, int e) {
   return true;
 }
 
-// Whether the file is one the program named, which it may cut back.
-bool is_disk_file(const TextFile& f) { return f.fd > 2; }
-
-// Writes bytes to the file's handle. A disk file that takes only part of them is cut back to
-// the end of its last line (its last CR LF: the texts written hold no other LF), so that it
-// never ends in half a line. Returns whether all went out. Safe in a signal handler.
-bool write_out(TextFile& f, const unsigned char* b, int n) {
-  auto size = static_cast<std::size_t>(n);
-  std::size_t taken = write_all(f.fd, b, size);
-  if (is_disk_file(f)) {
-    for (std::size_t i = taken; i-- > 0;)
-      if (b[i] == LF) {
-        f.whole_lines = f.written + static_cast<long long>(i) + 1;
-        break;
-      }
-    f.written += static_cast<long long>(taken);
-    if (taken < size && f.written > f.whole_lines) ::ftruncate(f.fd, f.whole_lines);
-  }
-  return taken == size;
-}
-
-void write_bytes(TextFile& f, const unsigned char* b, int n) {
+// Writes bytes to the file's handle; a disk file is kept in whole lines. Returns whether all
+// went out (a terminal takes what it can, and that is no failure of the program).
+bool write_bytes(TextFile& f, const unsigned char* b, int n) {
   if (f.fd == 1 && console_out && f.console) {
     console_out(b, n);
-    return;
+    return true;
   }
-  if (!write_out(f, b, n)) io_fail(err_write_failed);
+  return write_whole(f.fd, f.disk, b, static_cast<std::size_t>(n), Unit::line);
 }
 
 void put(TextFile& f, const Char* p, int n) {
   while (n > 0) {
-    if (f.end == sizeof f.buf) flush(f);
-    int k = std::min<int>(n, static_cast<int>(sizeof f.buf) - f.end);
-    std::memcpy(f.buf + f.end, p, static_cast<size_t>(k));
-    std::atomic_signal_fence(std::memory_order_seq_cst);  // the bytes stand before the end moves
-    f.end += k;
+    int end = f.end.load(std::memory_order_relaxed);
+    if (end == sizeof f.buf) {
+      flush(f);
+      if (io_pending()) return;  // the write-out failed: the rest of the item goes nowhere
+      end = 0;
+    }
+    int k = std::min<int>(n, static_cast<int>(sizeof f.buf) - end);
+    std::memcpy(f.buf + end, p, static_cast<size_t>(k));
+    f.end.store(end + k, std::memory_order_release);  // the bytes stand before the end moves
     p += k;
     n -= k;
   }
@@ -161,44 +144,28 @@ bool collect_number(TextFile& f, std::string& s) {
 void set_console_input(InputSource src) { console_in = src; }
 void set_console_output(OutputSink sink) { console_out = sink; }
 
-namespace {
-// While a buffer is being written out, an ending signal waits for it, so that no line is
-// written twice or lost between the buffer and the file.
-volatile sig_atomic_t writing_out = 0, waiting_signal = 0;
-}  // namespace
-
-void on_ending_signal(int sig) {
-  if (writing_out)
-    waiting_signal = sig;
-  else
-    end_by_signal(sig);
-}
-
 void flush(TextFile& f) {
   if (shares_standard_output(f)) flush(output);  // what came before goes out first
-  if (f.end > 0 && (f.mode == FileMode::output) && f.fd >= 0) {
-    sig_atomic_t outer = writing_out;  // standard output's own write-out may come first
-    writing_out = 1;
-    int n = f.end;
+  if (f.end == 0 || f.mode != FileMode::output || f.fd < 0) return;
+  bool whole;
+  {
+    // An ending signal finds the bytes either still in the buffer or in the file, never both.
+    BoundedWrite held(f.disk.regular);
+    whole = write_bytes(f, f.buf, f.end);
     f.end = 0;
-    write_bytes(f, f.buf, n);
-    writing_out = outer;
-    if (!outer && waiting_signal) end_by_signal(waiting_signal);
   }
+  if (!whole) io_fail(err_write_failed);
 }
 
 void write_out_whole_lines() {
   for (TextFile* f = open_outputs; f; f = f->next_open) {
-    if (f->mode != FileMode::output || !is_disk_file(*f)) continue;
+    if (f->mode != FileMode::output || !f->disk.regular) continue;
     int n = f->end;
     while (n > 0 && f->buf[n - 1] != LF) --n;
-    if (n > 0) write_out(*f, f->buf, n);
+    if (n > 0) write_whole(f->fd, f->disk, f->buf, static_cast<std::size_t>(n), Unit::line);
+    f->end = 0;
+    cut_back(f->fd, f->disk);
   }
-}
-
-void flush_all() {
-  for (TextFile* f = open_outputs; f; f = f->next_open) flush(*f);
-  flush(output);
 }
 
 // ---- Writing ----
@@ -327,9 +294,9 @@ namespace {
 void open_text(TextFile& f, FileMode mode) {
   if (f.mode != FileMode::closed) close(f);
   if (io_pending()) return;
-  f.pos = f.end = 0;
+  f.pos = 0;
+  f.end = 0;
   f.ended = false;
-  f.written = f.whole_lines = 0;
   if (f.name.empty()) {  // no disk file: standard input or output
     f.fd = mode == FileMode::input ? 0 : 1;
     f.console = (mode == FileMode::input ? input : output).console;
@@ -340,7 +307,10 @@ void open_text(TextFile& f, FileMode mode) {
     f.console = false;
   }
   f.mode = mode;
-  if (mode == FileMode::output) link_output(f);
+  if (mode == FileMode::output) {
+    f.disk.open(f.fd);
+    link_output(f);
+  }
 }
 
 // Closing without the checks: an output file is written out and leaves the list.
@@ -352,9 +322,15 @@ void release(TextFile& f) {
   if (f.fd > 2) ::close(f.fd);
   f.fd = -1;
   f.mode = FileMode::closed;
-  f.pos = f.end = 0;
+  f.pos = 0;
+  f.end = 0;
 }
 }  // namespace
+
+void write_out_and_close_all() {
+  while (TextFile* f = open_outputs) release(*f);
+  flush(output);
+}
 
 void open_read(TextFile& f) { open_text(f, FileMode::input); }
 void create(TextFile& f) { open_text(f, FileMode::output); }

@@ -2,6 +2,7 @@
 // writer. An output statement is a `write(...)` or `writeln(...)` chain of `<<` items; its
 // items are written in turn, and the statement's end writes out a console.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,17 @@ namespace rt {
 
 enum class FileMode : std::uint8_t { closed, input, output, inout };
 
+// What a file the program named holds of what it wrote: where the handle stands, how long the
+// file is, and where its last whole line or record ends. A signal handler reads it, so each count
+// is atomic. Only a regular file is kept whole: a pipe or a terminal under a file's name is written
+// as it comes, and no ending signal waits for it.
+struct Written {
+  bool regular = false;
+  std::atomic<long long> at{0}, size{0}, whole{0};
+  // Starts the count on a handle just opened, at its start.
+  void open(int fd);
+};
+
 // A text file: handle, mode and a 256-byte buffer with a position and an end.
 // While open for output it stands in the list of files written out when the program stops; so it
 // is never copied, and a file variable that ends while open is written out and closed first.
@@ -24,11 +36,11 @@ struct TextFile {
   bool console = false;  // a terminal: written out after every output statement
   std::string name;
   unsigned char buf[256]{};
-  int pos = 0, end = 0;
-  bool ended = false;             // the handle reported the end of its data
-  TextFile* next_open = nullptr;  // the list of open output files
-  // Written to a disk file: the bytes it holds, and how many of them end with its last CR LF.
-  long long written = 0, whole_lines = 0;
+  int pos = 0;
+  std::atomic<int> end{0};  // a signal handler writes out what stands before it
+  bool ended = false;       // the handle reported the end of its data
+  std::atomic<TextFile*> next_open{nullptr};  // the list of open output files
+  Written disk;
 
   TextFile() = default;
   TextFile(int handle, FileMode m) : fd(handle), mode(m) {}

@@ -25,9 +25,6 @@ class Set {
     if (m < 0 || m > 255) run_error(err_range);
     w_[m >> 6] |= std::uint64_t{1} << (m & 63);
   }
-  constexpr void remove(Whole m) {
-    if (m >= 0 && m < 256) w_[m >> 6] &= ~(std::uint64_t{1} << (m & 63));
-  }
   constexpr bool empty() const { return !(w_[0] | w_[1] | w_[2] | w_[3]); }
 
   friend constexpr Set operator+(Set a, const Set& b) {  // union

@@ -24,7 +24,7 @@ const rt::MethodTable BigThing::table = rt::method_table<BigThing>(&Thing::table
 
 // Death tests show the runtime's report on standard error, where they can match it.
 void report_on_stderr() {
-  rt::flush_all();
+  rt::write_out_and_close_all();
   dup2(2, 1);
 }
 constexpr const char* report_210 = "^Runtime error 210 at \\$[0-9A-F]{8}\r\n  \\$";

@@ -65,10 +65,10 @@ TEST(ObjectSeriesHeap, EveryStepGivesBackBothInstancesAndTheirReals) {
 template <class A, class T>
 std::string printed_by_VEGREHAJT() {
   A* p = made_by_INIT<T>();
-  flush_all();
+  write_out_and_close_all();
   ::testing::internal::CaptureStdout();
   p->VEGREHAJT();
-  flush_all();
+  write_out_and_close_all();
   std::string out = ::testing::internal::GetCapturedStdout();
   destroy(p, [](A* self) { self->DONE(); });
   return out;
@@ -89,7 +89,7 @@ TEST(ObjectSeriesBinding, StepEightStaysWithTheAncestorsSzamol) {
 TEST(ObjectSeriesDeathTest, StepNineUnlinkedVirtualCallStopsWith210AndCallsNothing) {
   EXPECT_EXIT(
       {
-        flush_all();
+        write_out_and_close_all();
         dup2(2, 1);  // the report, and anything SZAMOL printed, where the test can see it
         minta9u1::PADAT PW = new_block<minta9u1::ADAT>();  // never linked by a constructor
         PW->VEGREHAJT();

@@ -1,0 +1,201 @@
+// Signals and processor faults: the fault handlers, the frame walk, and the ending signals with
+// the one deferral they know.
+#include "signals.h"
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "errors.h"
+#include "fileio.h"
+#include "start.h"
+
+extern "C" char __executable_start;
+extern "C" char etext;
+
+namespace rt {
+
+namespace {
+
+// ---- The frame walk ----
+bool in_program(std::uintptr_t a) {
+  return a >= reinterpret_cast<std::uintptr_t>(&__executable_start) &&
+         a < reinterpret_cast<std::uintptr_t>(&etext);
+}
+
+// The top of the stack as the program found it: just above the frame of the start's caller, so
+// that every frame of the program lies below it.
+std::uintptr_t stack_top = 0;
+
+constexpr std::uintptr_t page = 4096;
+
+// Whether the frame record at fp (the caller's frame, then the return address) can be read: on
+// the stack between `low` and the top, and mapped. A stack that has overflowed has unmapped pages
+// above its stack pointer, so lying on it is not enough.
+bool readable_frame(std::uintptr_t fp, std::uintptr_t low) {
+  if (fp % 16 != 0 || fp < low || fp > stack_top - 16) return false;
+  unsigned char resident;
+  return mincore(reinterpret_cast<void*>(fp & ~(page - 1)), page, &resident) == 0;
+}
+
+}  // namespace
+
+void walk(Chain& c, std::uintptr_t fp, std::uintptr_t low) {
+  while (c.n < 257 && readable_frame(fp, low)) {
+    auto* frame = reinterpret_cast<const std::uintptr_t*>(fp);
+    std::uintptr_t ret = frame[1], next = frame[0];
+    if (!in_program(ret)) break;
+    c.at[c.n++] = ret - 1;  // the call instruction, not the one after it
+    if (next <= fp) break;  // each caller's frame lies above its callee's
+    fp = next;
+  }
+}
+
+namespace {
+
+// ---- Faults ----
+int fpe_number(int code) {
+  switch (code) {
+    case FPE_INTDIV:
+    case FPE_FLTDIV:
+      return err_division_by_zero;
+    case FPE_INTOVF:
+      return err_integer_overflow;
+    case FPE_FLTOVF:
+      return err_real_overflow;
+    default:
+      return err_invalid_real_op;
+  }
+}
+
+// A stack that has run out faults just below the stack pointer, in the unmapped gap the system
+// keeps under the stack; a routine with a large frame moves the stack pointer past that gap
+// first and then faults on an address above it. Either way the address lies between a little
+// below the stack pointer and the stack's top; no other fault can land there, since everything
+// from the stack pointer up is the live stack.
+bool is_stack_overflow(std::uintptr_t addr, std::uintptr_t sp) {
+  constexpr std::uintptr_t below_sp = std::uintptr_t{1} << 20;
+  return addr < stack_top && (addr >= sp || sp - addr <= below_sp);
+}
+
+void on_fault(int sig, siginfo_t* info, void* context) {
+  asm volatile("fnclex");
+  auto* uc = static_cast<ucontext_t*>(context);
+  auto pc = static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RIP]);
+  auto fp = static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RBP]);
+  auto sp = static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RSP]);
+  int n = err_access_violation;
+  if (sig == SIGFPE)
+    n = fpe_number(info->si_code);
+  else if (is_stack_overflow(reinterpret_cast<std::uintptr_t>(info->si_addr), sp))
+    n = err_stack_overflow;
+  Chain c;
+  c.at[c.n++] = pc;
+  walk(c, fp, sp);
+  report(n, c);
+}
+
+alignas(16) char alt_stack[1 << 16];
+
+}  // namespace
+
+void install_fault_handlers(std::uintptr_t top) {
+  stack_top = top;
+  // A reader that has gone, or the file-size limit, makes the write fail (101), not the process.
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+  stack_t ss{};
+  ss.ss_sp = alt_stack;
+  ss.ss_size = sizeof alt_stack;
+  sigaltstack(&ss, nullptr);
+  struct sigaction sa {};
+  sa.sa_sigaction = on_fault;
+  sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGFPE, &sa, nullptr);
+  sigaction(SIGSEGV, &sa, nullptr);
+  sigaction(SIGBUS, &sa, nullptr);
+}
+
+namespace {
+
+// ---- Ending signals ----
+constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+sigset_t ending_set;  // the ending signals, once they are caught
+std::atomic<bool> ending_caught{false};
+
+// Bounded writes under way, and the ending signal that came during one.
+std::atomic<int> bounded_writes{0};
+std::atomic<int> deferred_signal{0};
+// Set once an end by a signal has begun: a second signal leaves it to finish.
+std::atomic<bool> ending{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+// Gives the terminal back, writes out the whole lines of the open text files and cuts every
+// half line back, then ends the program by the signal, as a shell expects. The ending signals
+// stay held off throughout, so nothing is written twice; returns only to a second signal that
+// came before they were.
+void end_by_signal(int sig) {
+  sigprocmask(SIG_BLOCK, &ending_set, nullptr);
+  if (ending.exchange(true)) return;
+  if (console_module_end) console_module_end();
+  write_out_whole_lines();
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, nullptr);
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, sig);
+  sigprocmask(SIG_UNBLOCK, &s, nullptr);
+  raise(sig);
+  _exit(128 + sig);  // not reached: the signal's default action ends the program
+}
+
+void on_ending_signal(int sig) {
+  int e = errno;
+  if (bounded_writes.load() > 0)
+    deferred_signal.store(sig);  // the write's end ends the program
+  else
+    end_by_signal(sig);
+  errno = e;
+}
+
+}  // namespace
+
+void catch_ending_signals() {
+  if (ending_caught.load()) return;
+  sigemptyset(&ending_set);
+  for (int sig : ending_signals) sigaddset(&ending_set, sig);
+  ending_caught.store(true);
+  // The handler runs with the other signals that touch files or the terminal held off.
+  struct sigaction sa {};
+  sa.sa_handler = on_ending_signal;
+  sa.sa_flags = SA_RESTART;
+  sa.sa_mask = ending_set;
+  sigaddset(&sa.sa_mask, SIGTSTP);
+  sigaddset(&sa.sa_mask, SIGCONT);
+  for (int sig : ending_signals) {
+    struct sigaction old {};
+    sigaction(sig, &sa, &old);
+    if (old.sa_handler == SIG_IGN) sigaction(sig, &old, nullptr);  // ignored (nohup): left so
+  }
+}
+
+BoundedWrite::BoundedWrite(bool regular_file) : held_(regular_file) {
+  if (held_) bounded_writes.store(bounded_writes.load() + 1);
+}
+
+BoundedWrite::~BoundedWrite() {
+  if (!held_) return;
+  int left = bounded_writes.load() - 1;
+  bounded_writes.store(left);
+  if (left == 0)
+    if (int sig = deferred_signal.exchange(0)) end_by_signal(sig);
+}
+
+}  // namespace rt

@@ -1,0 +1,48 @@
+// Signals and processor faults, the runtime's own layer (never included by a program): the
+// fault handlers on a stack of their own, the frame walk of the error report, and the signals
+// that end a program (interrupt, quit, terminate, hang-up), which wait only for a bounded write
+// to a disk file so that no file is left with half a line or record.
+#pragma once
+#include <cstdint>
+
+namespace rt {
+
+// ---- Faults and the frame walk ----
+// Notes the stack's top (every frame of the program lies below it) and installs the fault
+// handlers: at start.
+void install_fault_handlers(std::uintptr_t top);
+
+// The return addresses of the calling levels, the failing point first.
+struct Chain {
+  std::uintptr_t at[257];
+  int n = 0;
+};
+// Follows the frame-pointer chain from the frame fp, collecting return addresses inside the
+// program. Only frames that lie on the stack between `low` and its top are read, each aligned and
+// above the last, so a chain that was overwritten ends the walk, never the program.
+void walk(Chain& c, std::uintptr_t fp, std::uintptr_t low);
+
+// The error stop's report (errors.cpp), from the fault handler too.
+[[noreturn]] void report(int n, const Chain& c);
+
+// ---- Ending signals ----
+// Catches them from now on (unless they were ignored when the program started): done when the
+// first disk file opens for writing and when the console-control module takes the terminal.
+// Until then they end the program straight away, which loses nothing.
+void catch_ending_signals();
+
+// A write to a regular disk file, bounded in time: an ending signal that comes meanwhile waits
+// for its end, so that the file is never cut inside it. Nothing that can wait without bound
+// (standard output, a pipe, a terminal, the error report) may run inside one.
+class BoundedWrite {
+ public:
+  explicit BoundedWrite(bool regular_file);
+  ~BoundedWrite();
+  BoundedWrite(const BoundedWrite&) = delete;
+  BoundedWrite& operator=(const BoundedWrite&) = delete;
+
+ private:
+  bool held_;
+};
+
+}  // namespace rt
