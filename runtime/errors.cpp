@@ -75,7 +75,8 @@ char* put_hex(char* p, std::uint32_t v) {
     put_raw(buf, static_cast<int>(p - buf));
   }
   put_raw("\r\n", 2);
-  if (console) write_out_and_close_all();  // on a console, the items the failure cut short come after
+  if (console)
+    write_out_and_close_all();  // on a console, the items the failure cut short come after
   if (console_module_end) console_module_end();
   _exit(n);
 }

@@ -37,8 +37,8 @@ struct TextFile {
   std::string name;
   unsigned char buf[256]{};
   int pos = 0;
-  std::atomic<int> end{0};  // a signal handler writes out what stands before it
-  bool ended = false;       // the handle reported the end of its data
+  std::atomic<int> end{0};                    // a signal handler writes out what stands before it
+  bool ended = false;                         // the handle reported the end of its data
   std::atomic<TextFile*> next_open{nullptr};  // the list of open output files
   Written disk;
 

@@ -3,6 +3,8 @@
 // input, and its standard output and exit code are compared.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -279,6 +281,35 @@ TEST_F(Files, LocalTextFileLeftOpenIsWrittenOutWhenItsRoutineEnds) {
   EXPECT_EQ(contents("c.txt"), "left open\r\n");
 }
 
+// A full disk cuts a write short. With the checks off the program goes on: the file keeps its
+// whole lines, the item whose write failed leaves nothing, and the next line follows the last
+// whole one with no gap.
+TEST_F(Files, WriteCutShortWithTheChecksOffLeavesWholeLinesAndNoGap) {
+  auto r = run([] {
+    static TextFile f;
+    bind(f, "lines.txt"_t);
+    create(f);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit small = limit;
+    small.rlim_cur = 300;  // 16 lines of 18 bytes, and 12 bytes of the 17th
+    setrlimit(RLIMIT_FSIZE, &small);
+    io_checks(false);
+    for (int i = 0; i < 40; ++i) writeln(f) << "line "_t << w(i, 2) << " ........"_t;
+    int failed = io_result();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    writeln(f) << "after"_t;
+    close(f);
+    io_checks(true);
+    writeln() << failed;
+  });
+  EXPECT_EQ(r.out, "101\r\n");
+  std::string want;
+  for (int i = 0; i < 16; ++i)
+    want += "line " + std::string(i < 10 ? " " : "") + std::to_string(i) + " ........\r\n";
+  EXPECT_EQ(contents("lines.txt"), want + "after\r\n");
+}
+
 struct Rec {
   Str<20> name;
   Int16 age;
@@ -361,6 +392,26 @@ TEST(ErrorStop, StackOverflowStopsWith202) {
   // A fault away from the stack is still an access violation.
   auto wild = run([] { *reinterpret_cast<volatile int*>(wild_address) = 1; });
   EXPECT_EQ(wild.exit_code, 216);
+}
+
+// A fault whose frame pointer leads nowhere (or into memory that is no frame) still gets its
+// report: the walk reads only frames on the stack.
+[[noreturn]] __attribute__((noinline)) void fault_with_frame_pointer(std::uintptr_t fp) {
+  asm volatile("mov %0, %%rbp\n\tmovl $1, 0" ::"r"(fp) : "memory");
+  __builtin_unreachable();
+}
+
+TEST(ErrorStop, FaultWithABadFramePointerStopsWith216) {
+  void* gone = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(gone, MAP_FAILED);
+  munmap(gone, 4096);
+  alignas(16) static std::uintptr_t off_stack[2];  // mapped, but no frame of the stack
+  for (auto fp : {std::uintptr_t{16}, reinterpret_cast<std::uintptr_t>(gone),
+                  reinterpret_cast<std::uintptr_t>(off_stack), ~std::uintptr_t{15}}) {
+    auto r = run([fp] { fault_with_frame_pointer(fp); });
+    EXPECT_EQ(r.exit_code, 216) << std::hex << fp;
+    EXPECT_EQ(report_form(r.out), "<error 216>") << std::hex << fp;
+  }
 }
 
 // Standard output a non-blocking pipe that is full when the report comes: the report waits for
