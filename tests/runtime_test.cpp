@@ -448,6 +448,45 @@ TEST(ErrorStop, ReportWaitsForAFullNonBlockingOutput) {
   EXPECT_EQ(report_form(got.substr(report)), "<error 201>");
 }
 
+// A report that waits on a standard output nobody reads holds no ending signal off: the
+// program ends by the signal at once, its text file written out before the report.
+TEST_F(Files, ReportOnAStalledOutputStillEndsBySignal) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    close(out[1]);
+    rt::start();
+    static TextFile f;
+    bind(f, "kept.txt"_t);
+    create(f);
+    writeln(f) << "whole"_t;
+    static char fill[4096];
+    std::memset(fill, '.', sizeof fill);
+    fcntl(1, F_SETFL, fcntl(1, F_GETFL) | O_NONBLOCK);
+    while (::write(1, fill, sizeof fill) > 0) {
+    }
+    fcntl(1, F_SETFL, fcntl(1, F_GETFL) & ~O_NONBLOCK);
+    run_error(201);
+  }
+  close(out[1]);
+  usleep(200000);  // the child waits in its report long before this
+  kill(pid, SIGTERM);
+  int status = 0;
+  for (int i = 0; i < 200 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(10000);
+  if (!WIFSIGNALED(status)) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    ADD_FAILURE() << "the report held SIGTERM off";
+  }
+  close(out[0]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_EQ(contents("kept.txt"), "whole\r\n");
+}
+
 TEST(ErrorStop, HaltEndsWithItsCode) {
   auto r = run([] {
     write() << "bye"_t;
