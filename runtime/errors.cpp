@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <new>
@@ -42,9 +43,8 @@ char* put_hex(char* p, std::uint32_t v) {
   // From here on nothing may change the exit code: a write that fails is given up quietly, and a
   // fault while reporting ends the program at once. An ending signal still ends it: the report
   // may wait on an output that nobody reads.
-  static int reporting = 0;
-  if (reporting) _exit(reporting);
-  reporting = n;
+  static std::atomic<int> reporting{0};
+  if (int earlier = reporting.exchange(n)) _exit(earlier);
   writes_fail_quietly();
   char buf[64];
   char* p = buf;

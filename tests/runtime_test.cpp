@@ -416,30 +416,43 @@ TEST(ErrorStop, FaultWithABadFramePointerStopsWith216) {
 
 // Standard output a non-blocking pipe that is full when the report comes: the report waits for
 // room instead of being dropped.
-TEST(ErrorStop, ReportWaitsForAFullNonBlockingOutput) {
+// Starts a child whose standard output is a pipe that it fills up (the pipe left non-blocking
+// when `non_blocking`), then runs body there. Returns the child and the pipe's reading end.
+pid_t child_with_full_output(bool non_blocking, const std::function<void()>& body, int& reader) {
   int out[2];
-  ASSERT_EQ(pipe(out), 0);
+  if (pipe(out) != 0) std::abort();
   fflush(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
     dup2(out[1], 1);
     close(out[0]);
     close(out[1]);
-    fcntl(1, F_SETFL, fcntl(1, F_GETFL) | O_NONBLOCK);
     rt::start();
+    int flags = fcntl(1, F_GETFL);
+    fcntl(1, F_SETFL, flags | O_NONBLOCK);
     static char fill[4096];
     std::memset(fill, '.', sizeof fill);
     while (::write(1, fill, sizeof fill) > 0) {
     }
-    run_error(201);
+    if (!non_blocking) fcntl(1, F_SETFL, flags);
+    body();
+    std::abort();
   }
   close(out[1]);
+  reader = out[0];
+  return pid;
+}
+
+TEST(ErrorStop, ReportWaitsForAFullNonBlockingOutput) {
+  int reader;
+  pid_t pid = child_with_full_output(
+      true, [] { run_error(201); }, reader);
   usleep(200000);  // the child meets the full pipe long before this
   std::string got;
   char buf[4096];
-  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+  for (ssize_t n; (n = ::read(reader, buf, sizeof buf)) > 0;)
     got.append(buf, static_cast<size_t>(n));
-  close(out[0]);
+  close(reader);
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 201);
@@ -451,28 +464,17 @@ TEST(ErrorStop, ReportWaitsForAFullNonBlockingOutput) {
 // A report that waits on a standard output nobody reads holds no ending signal off: the
 // program ends by the signal at once, its text file written out before the report.
 TEST_F(Files, ReportOnAStalledOutputStillEndsBySignal) {
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    close(out[1]);
-    rt::start();
-    static TextFile f;
-    bind(f, "kept.txt"_t);
-    create(f);
-    writeln(f) << "whole"_t;
-    static char fill[4096];
-    std::memset(fill, '.', sizeof fill);
-    fcntl(1, F_SETFL, fcntl(1, F_GETFL) | O_NONBLOCK);
-    while (::write(1, fill, sizeof fill) > 0) {
-    }
-    fcntl(1, F_SETFL, fcntl(1, F_GETFL) & ~O_NONBLOCK);
-    run_error(201);
-  }
-  close(out[1]);
+  int reader;
+  pid_t pid = child_with_full_output(
+      false,
+      [] {
+        static TextFile f;
+        bind(f, "kept.txt"_t);
+        create(f);
+        writeln(f) << "whole"_t;
+        run_error(201);
+      },
+      reader);
   usleep(200000);  // the child waits in its report long before this
   kill(pid, SIGTERM);
   int status = 0;
@@ -482,7 +484,7 @@ TEST_F(Files, ReportOnAStalledOutputStillEndsBySignal) {
     waitpid(pid, &status, 0);
     ADD_FAILURE() << "the report held SIGTERM off";
   }
-  close(out[0]);
+  close(reader);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
   EXPECT_EQ(contents("kept.txt"), "whole\r\n");
 }
