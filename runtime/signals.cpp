@@ -158,9 +158,10 @@ void end_by_signal(int sig) {
 
 void on_ending_signal(int sig) {
   int e = errno;
-  if (bounded_writes.load() > 0)
-    deferred_signal.store(sig);  // the write's end ends the program
-  else
+  if (bounded_writes.load() > 0) {
+    int none = 0;  // the first signal is the one the program ends by
+    deferred_signal.compare_exchange_strong(none, sig);  // the write's end ends the program
+  } else
     end_by_signal(sig);
   errno = e;
 }
