@@ -168,10 +168,10 @@ void readln(T&... xs) {
 }
 // A number read from its own line and handed back, for a store made after the read: an array
 // element whose index is tested only once its value has been read.
-inline Whole readln_whole(TextFile& f = input) {
+inline Whole32 readln_whole(TextFile& f = input) {
   Whole x = 0;
   readln(f, x);
-  return x;
+  return static_cast<std::int32_t>(x);  // a number read always fits 32 bits
 }
 inline Real readln_real(TextFile& f = input) {
   Real x;
