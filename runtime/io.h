@@ -101,6 +101,9 @@ class Writer {
  private:
   Writer& text(TextView t, int width);
   Writer& whole(Whole x, int width);
+  // Out of line: clang 14 leaves a text literal's conversion inside a member template to the
+  // linker, which cannot find it.
+  Writer& boolean(bool b, int width);
   Writer& real(long double x, RealKind k, std::optional<int> width, std::optional<int> dec);
 
   template <class T>
@@ -108,7 +111,7 @@ class Writer {
     if constexpr (std::is_same_v<T, Ext>)
       return real(v, RealKind::R80, width, dec);
     else if constexpr (std::is_same_v<T, bool>)
-      return v ? text("TRUE"_t, width) : text("FALSE"_t, width);
+      return boolean(v, width);
     else if constexpr (std::is_same_v<T, Real> || std::is_same_v<T, long double> ||
                        std::is_same_v<T, double>)
       return real(v, RealKind::R64, width, dec);
