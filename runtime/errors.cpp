@@ -217,53 +217,6 @@ void set_fpu_control() {
   stop_from_frame(n, __builtin_frame_address(0));
 }
 
-// The compiler's signed-overflow checks call these (their names and arguments are the
-// compiler's): an operation whose result leaves its type's range stops with 215, reported at the
-// operation. A check on a division also covers a zero divisor, which stops with 200 instead.
-namespace {
-// What the compiler passes along with a failed check: where it is, and the operand's type
-// (its kind, then its width as a power of two times two, plus one when signed).
-struct TypeDescriptor {
-  std::uint16_t kind, info;
-};
-struct OverflowData {
-  const char* file;
-  std::uint32_t line, column;
-  const TypeDescriptor* type;
-};
-bool is_zero(const OverflowData* d, void* value) {
-  unsigned bits = 1u << (d->type->info >> 1);
-  auto v = reinterpret_cast<std::uintptr_t>(value);  // held in place up to 64 bits
-  if (bits > 64) return false;
-  return (bits == 64 ? v : v & ((std::uintptr_t{1} << bits) - 1)) == 0;
-}
-}  // namespace
-
-}  // namespace rt
-
-// Built with -fno-sanitize-recover, so only the checks' stopping forms are ever called.
-extern "C" {
-[[noreturn]] void __ubsan_handle_add_overflow_abort(void*, void*, void*) {
-  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
-}
-[[noreturn]] void __ubsan_handle_sub_overflow_abort(void*, void*, void*) {
-  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
-}
-[[noreturn]] void __ubsan_handle_mul_overflow_abort(void*, void*, void*) {
-  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
-}
-[[noreturn]] void __ubsan_handle_negate_overflow_abort(void*, void*) {
-  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
-}
-[[noreturn]] void __ubsan_handle_divrem_overflow_abort(void* data, void*, void* rhs) {
-  bool by_zero = rt::is_zero(static_cast<rt::OverflowData*>(data), rhs);
-  rt::stop_from_frame(by_zero ? rt::err_division_by_zero : rt::err_integer_overflow,
-                      __builtin_frame_address(0));
-}
-}
-
-namespace rt {
-
 void catch_ending_signals() {
   if (ending_caught) return;
   ending_caught = true;
