@@ -83,15 +83,6 @@ char* put_hex(char* p, std::uint32_t v) {
 
 namespace {
 
-// The stop with its report, the calling levels taken from the given frame on: its return
-// address is the failing point.
-[[noreturn]] void stop_from_frame(int n, void* frame) {
-  Chain c;
-  auto fp = reinterpret_cast<std::uintptr_t>(frame);
-  walk(c, fp, fp);
-  report(n, c);
-}
-
 // A closed standard handle gets /dev/null in its place, so that no file the program opens can
 // take its number: a closed standard input reads as ended, and writes to a closed standard
 // output fail (it is open for reading only), as writes to a full disk do.
@@ -114,56 +105,14 @@ void set_fpu_control() {
 
 }  // namespace
 
+// The calling levels are taken from this routine's own frame on: its return address is the
+// failing point.
 [[noreturn]] __attribute__((noinline)) void run_error(int n) {
-  stop_from_frame(n, __builtin_frame_address(0));
+  Chain c;
+  auto fp = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  walk(c, fp, fp);
+  report(n, c);
 }
-
-// The compiler's signed-overflow checks call these (their names and arguments are the
-// compiler's): an operation whose result leaves its type's range stops with 215, reported at the
-// operation. A check on a division also covers a zero divisor, which stops with 200 instead.
-namespace {
-// What the compiler passes along with a failed check: where it is, and the operand's type
-// (its kind, then its width as a power of two times two, plus one when signed).
-struct TypeDescriptor {
-  std::uint16_t kind, info;
-};
-struct OverflowData {
-  const char* file;
-  std::uint32_t line, column;
-  const TypeDescriptor* type;
-};
-bool is_zero(const OverflowData* d, void* value) {
-  unsigned bits = 1u << (d->type->info >> 1);
-  auto v = reinterpret_cast<std::uintptr_t>(value);  // held in place up to 64 bits
-  if (bits > 64) return false;
-  return (bits == 64 ? v : v & ((std::uintptr_t{1} << bits) - 1)) == 0;
-}
-}  // namespace
-
-}  // namespace rt
-
-// Built with -fno-sanitize-recover, so only the checks' stopping forms are ever called.
-extern "C" {
-[[noreturn]] void __ubsan_handle_add_overflow_abort(void*, void*, void*) {
-  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
-}
-[[noreturn]] void __ubsan_handle_sub_overflow_abort(void*, void*, void*) {
-  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
-}
-[[noreturn]] void __ubsan_handle_mul_overflow_abort(void*, void*, void*) {
-  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
-}
-[[noreturn]] void __ubsan_handle_negate_overflow_abort(void*, void*) {
-  rt::stop_from_frame(rt::err_integer_overflow, __builtin_frame_address(0));
-}
-[[noreturn]] void __ubsan_handle_divrem_overflow_abort(void* data, void*, void* rhs) {
-  bool by_zero = rt::is_zero(static_cast<rt::OverflowData*>(data), rhs);
-  rt::stop_from_frame(by_zero ? rt::err_division_by_zero : rt::err_integer_overflow,
-                      __builtin_frame_address(0));
-}
-}
-
-namespace rt {
 
 [[noreturn]] void halt(int n) {
   write_out_and_close_all();

@@ -199,7 +199,11 @@ Writer& Writer::whole(Whole x, int width) {
   return text(s, width);
 }
 
-Writer& Writer::operator<<(bool b) { return formatted(b, 0, std::nullopt); }
+Writer& Writer::operator<<(bool b) { return boolean(b, 0); }
+
+Writer& Writer::boolean(bool b, int width) {
+  return b ? text("TRUE"_t, width) : text("FALSE"_t, width);
+}
 
 Writer& Writer::real(long double x, RealKind k, std::optional<int> width, std::optional<int> dec) {
   const RealText s = real_to_text(x, k, width, dec);

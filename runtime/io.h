@@ -113,6 +113,9 @@ class Writer {
  private:
   Writer& text(TextView t, int width);
   Writer& whole(Whole x, int width);
+  // Out of line: clang 14 leaves a text literal's conversion inside a member template to the
+  // linker, which cannot find it.
+  Writer& boolean(bool b, int width);
   Writer& real(long double x, RealKind k, std::optional<int> width, std::optional<int> dec);
 
   template <class T>
@@ -120,7 +123,7 @@ class Writer {
     if constexpr (std::is_same_v<T, Ext>)
       return real(v, RealKind::R80, width, dec);
     else if constexpr (std::is_same_v<T, bool>)
-      return v ? text("TRUE"_t, width) : text("FALSE"_t, width);
+      return boolean(v, width);
     else if constexpr (std::is_same_v<T, Real> || std::is_same_v<T, long double> ||
                        std::is_same_v<T, double>)
       return real(v, RealKind::R64, width, dec);
@@ -180,10 +183,10 @@ void readln(T&... xs) {
 }
 // A number read from its own line and handed back, for a store made after the read: an array
 // element whose index is tested only once its value has been read.
-inline Whole readln_whole(TextFile& f = input) {
+inline Whole32 readln_whole(TextFile& f = input) {
   Whole x = 0;
   readln(f, x);
-  return x;
+  return static_cast<std::int32_t>(x);  // a number read always fits 32 bits
 }
 inline Real readln_real(TextFile& f = input) {
   Real x;

@@ -11,7 +11,7 @@ Whole32 sqr32(Whole x) {
   return static_cast<std::int32_t>(u * u);
 }
 
-Whole sqr64(Whole x) {
+Whole64 sqr64(Whole x) {
   if (x < -3037000499 || x > 3037000499) run_error(err_integer_overflow);
   return x * x;
 }
@@ -40,8 +40,6 @@ long double sqrt(long double x) {
 long double sqr(long double x) { return x * x; }
 
 Ext abs(long double x) { return std::fabs(x); }
-Whole32 abs(Whole32 x) { return x < 0 ? -x : x; }
-Whole abs(Whole x) { return x < 0 ? -x : x; }
 
 Ext ln(long double x) {
   if (x < 0 || std::isnan(x)) run_error(err_invalid_real_op);
@@ -71,13 +69,13 @@ Ext exp(long double x) {
 
 static bool fits_whole(long double x) { return x >= -0x1p63L && x < 0x1p63L; }
 
-Whole round(long double x) {
+Whole64 round(long double x) {
   long double r = std::nearbyint(x);  // the current mode: nearest, ties to even
   if (!fits_whole(r)) run_error(err_invalid_real_op);
   return static_cast<Whole>(r);
 }
 
-Whole trunc(long double x) {
+Whole64 trunc(long double x) {
   long double r = std::trunc(x);
   if (!fits_whole(r)) run_error(err_invalid_real_op);
   return static_cast<Whole>(r);
@@ -126,7 +124,7 @@ void randomize() {
 }
 
 Whole32 random(Whole32 n) {
-  return static_cast<Whole32>(
+  return static_cast<std::int32_t>(
       (static_cast<std::uint64_t>(generator.next()) * static_cast<std::uint64_t>(n)) >> 32);
 }
 

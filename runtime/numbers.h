@@ -9,14 +9,119 @@
 
 namespace rt {
 
-// Whole numbers in expressions. The value of a 16- or 32-bit variable enters an expression as a
-// `Whole32`, so the expression is computed in 32 bits; a rounded real is a 64-bit `Whole`, and
-// an expression built on one is computed in 64 bits (the usual C++ conversions do exactly this).
-// Every signed operation carries the compiler's overflow check (-fsanitize=signed-integer-overflow,
-// set for the whole build), and errors.cpp turns a failed check into the stop with 215, at the
-// operation itself. `Whole` is also the type of parameters that take either kind.
-using Whole32 = std::int32_t;
+// Whole numbers in expressions. The value of a 16- or 32-bit variable (and a literal) enters an
+// expression as a `Whole32`, so the expression is computed in 32 bits; a rounded real is a
+// `Whole64`, and an expression built on one is computed in 64 bits. Their +, -, * and negation
+// stop with 215 when the result leaves that width, right at the operation: the operators are
+// always inlined, so the stop's report names the place in the program. Division and remainder
+// stop with 200 for a zero divisor and with 215 for the one quotient that leaves the range (the
+// smallest value divided by -1). None of them takes a real: a real becomes whole only by round
+// or trunc. `Whole` is the plain type of bounds and of parameters that take either width.
 using Whole = std::int64_t;
+
+template <int Bits>
+class WholeValue;
+using Whole32 = WholeValue<32>;
+using Whole64 = WholeValue<64>;
+template <Whole Lo, Whole Hi, int Err>
+class Ranged;
+
+// The width in which a whole operand computes, 32 or 64 bits; 0 for anything that is not a whole
+// number (a real, a boolean, an enumeration).
+template <class T>
+inline constexpr int width_of =
+    std::is_integral_v<T> && !std::is_same_v<T, bool>
+        ? (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>) ? 32 : 64)
+        : 0;
+template <int Bits>
+inline constexpr int width_of<WholeValue<Bits>> = Bits;
+template <Whole Lo, Whole Hi, int Err>
+inline constexpr int width_of<Ranged<Lo, Hi, Err>> = 32;
+
+template <class T>
+concept WholeOperand = (width_of<std::remove_cvref_t<T>> != 0);
+// One of the runtime's whole-number types, as opposed to a plain C++ integer.
+template <class T>
+concept CheckedWhole = WholeOperand<T> && !std::is_integral_v<std::remove_cvref_t<T>>;
+
+template <int Bits>
+class WholeValue {
+ public:
+  using Rep = std::conditional_t<Bits == 32, std::int32_t, std::int64_t>;
+  constexpr WholeValue() = default;
+  // Any whole number that the width holds without a check: 32 bits into 64, never the reverse.
+  template <WholeOperand T>
+  constexpr WholeValue(const T& x) requires(width_of<T> <= Bits) : v_(static_cast<Rep>(x)) {}
+  constexpr operator Rep() const { return v_; }
+
+ private:
+  Rep v_ = 0;
+};
+
+// The value a whole operand enters an expression with.
+template <WholeOperand T>
+constexpr WholeValue<width_of<T>> value_of(const T& x) {
+  return x;
+}
+
+// An operation on a and b is computed in 64 bits when either is 64-bit, else in 32.
+template <class A, class B>
+using ResultOf = WholeValue<(width_of<A> > width_of<B> ? width_of<A> : width_of<B>)>;
+// An operation the runtime computes: on two whole numbers, not both plain C++ integers.
+template <class A, class B>
+concept WholeOperands =
+    WholeOperand<A> && WholeOperand<B> && !(std::is_integral_v<A> && std::is_integral_v<B>);
+
+enum class Op { add, subtract, multiply, divide, remainder };
+
+template <Op op, class R>
+[[gnu::always_inline]] inline R compute(typename R::Rep x, typename R::Rep y) {
+  typename R::Rep r;
+  bool overflow = false;
+  if constexpr (op == Op::add)
+    overflow = __builtin_add_overflow(x, y, &r);
+  else if constexpr (op == Op::subtract)
+    overflow = __builtin_sub_overflow(x, y, &r);
+  else if constexpr (op == Op::multiply)
+    overflow = __builtin_mul_overflow(x, y, &r);
+  else {
+    if (y == 0) run_error(err_division_by_zero);
+    overflow = y == -1 && x == std::numeric_limits<typename R::Rep>::min();
+    if (!overflow) r = op == Op::divide ? x / y : x % y;
+  }
+  if (overflow) run_error(err_integer_overflow);
+  return r;
+}
+
+template <class A, class B>
+[[gnu::always_inline]] inline auto operator+(const A& a, const B& b) requires WholeOperands<A, B> {
+  return compute<Op::add, ResultOf<A, B>>(ResultOf<A, B>(a), ResultOf<A, B>(b));
+}
+template <class A, class B>
+[[gnu::always_inline]] inline auto operator-(const A& a, const B& b) requires WholeOperands<A, B> {
+  return compute<Op::subtract, ResultOf<A, B>>(ResultOf<A, B>(a), ResultOf<A, B>(b));
+}
+template <class A, class B>
+[[gnu::always_inline]] inline auto operator*(const A& a, const B& b) requires WholeOperands<A, B> {
+  return compute<Op::multiply, ResultOf<A, B>>(ResultOf<A, B>(a), ResultOf<A, B>(b));
+}
+// Truncating toward zero; the remainder takes the dividend's sign.
+template <class A, class B>
+[[gnu::always_inline]] inline auto operator/(const A& a, const B& b) requires WholeOperands<A, B> {
+  return compute<Op::divide, ResultOf<A, B>>(ResultOf<A, B>(a), ResultOf<A, B>(b));
+}
+template <class A, class B>
+[[gnu::always_inline]] inline auto operator%(const A& a, const B& b) requires WholeOperands<A, B> {
+  return compute<Op::remainder, ResultOf<A, B>>(ResultOf<A, B>(a), ResultOf<A, B>(b));
+}
+template <CheckedWhole A>
+[[gnu::always_inline]] inline auto operator-(const A& a) {
+  return compute<Op::subtract, decltype(value_of(a))>(0, value_of(a));
+}
+template <CheckedWhole A>
+constexpr auto operator+(const A& a) {
+  return value_of(a);
+}
 
 template <Whole Lo, Whole Hi>
 using smallest_rep_t = std::conditional_t<
@@ -28,7 +133,7 @@ using smallest_rep_t = std::conditional_t<
 
 // A whole number limited to Lo..Hi, stored in the smallest width that holds it. A store outside
 // the range stops the program with Err (201, or 215 for the 32-bit type, whose values only leave
-// the range through arithmetic overflow).
+// the range through arithmetic overflow). Only a whole number can be stored.
 template <Whole Lo, Whole Hi, int Err = err_range>
 class Ranged {
   static_assert(Lo >= INT32_MIN && Hi <= INT32_MAX && Lo <= Hi);
@@ -38,19 +143,21 @@ class Ranged {
   static constexpr Whole min = Lo, max = Hi;
 
   constexpr Ranged() = default;
-  Ranged(Whole x) : v_(check(x)) {}
-  Ranged& operator=(Whole x) {
+  template <WholeOperand T>
+  Ranged(const T& x) : v_(check(x)) {}
+  template <WholeOperand T>
+  Ranged& operator=(const T& x) {
     v_ = check(x);
     return *this;
   }
-  constexpr operator Whole32() const { return v_; }
+  constexpr operator std::int32_t() const { return v_; }
 
   // Computed as `v = v + x` would be: in 32 bits (64 with a 64-bit x), then stored.
-  template <class T>
+  template <WholeOperand T>
   Ranged& operator+=(const T& x) {
     return *this = Whole32{v_} + x;
   }
-  template <class T>
+  template <WholeOperand T>
   Ranged& operator-=(const T& x) {
     return *this = Whole32{v_} - x;
   }
@@ -68,9 +175,11 @@ class Ranged {
   }
 
  private:
-  static Rep check(Whole x) {
-    if (x < Lo || x > Hi) run_error(Err);
-    return static_cast<Rep>(x);
+  template <class T>
+  static Rep check(const T& x) {
+    auto v = static_cast<Whole>(x);
+    if (v < Lo || v > Hi) run_error(Err);
+    return static_cast<Rep>(v);
   }
   Rep v_{};
 };
@@ -80,6 +189,10 @@ using Int32 = Ranged<INT32_MIN, INT32_MAX, err_integer_overflow>;
 using Byte = Ranged<0, 255>;
 template <Whole Lo, Whole Hi>
 using Sub = Ranged<Lo, Hi>;
+
+// What a counting loop runs over: whole numbers, or the ordinals of an enumeration.
+template <class T>
+concept Ordinal = WholeOperand<T> || std::is_enum_v<T>;
 
 // A counting loop: the start and end values are taken once, before the first pass; no pass is
 // made when the end lies beyond the start; the variable takes each value in turn (so a 16-bit
@@ -92,41 +205,35 @@ void set_ordinal(Var& var, Whole i) {
   else
     var = i;
 }
-template <class Var, class Body>
-void for_to(Var& var, Whole first, Whole last, Body body) {
-  for (Whole i = first; i <= last; ++i) {
+template <class Var, Ordinal First, Ordinal Last, class Body>
+void for_to(Var& var, const First& first, const Last& last, Body body) {
+  for (auto i = static_cast<Whole>(first), end = static_cast<Whole>(last); i <= end; ++i) {
     set_ordinal(var, i);
     body();
   }
 }
-template <class Var, class Body>
-void for_downto(Var& var, Whole first, Whole last, Body body) {
-  for (Whole i = first; i >= last; --i) {
+template <class Var, Ordinal First, Ordinal Last, class Body>
+void for_downto(Var& var, const First& first, const Last& last, Body body) {
+  for (auto i = static_cast<Whole>(first), end = static_cast<Whole>(last); i >= end; --i) {
     set_ordinal(var, i);
     body();
   }
 }
 
-// Whole-number division and remainder, truncating toward zero, in the width of their operands
-// (32 bits, or 64 when either is 64-bit); a zero divisor stops with 200, and the one quotient
-// that leaves the range (the smallest value divided by -1) with 215.
-template <class A, class B>
-auto div(const A& a, const B& b) {
-  auto x = +a, y = +b;  // a variable's value, as it enters an expression
-  if (y == 0) run_error(err_division_by_zero);
-  return x / y;
+// Whole-number division and remainder, as the operators / and %: in the width of their operands.
+template <WholeOperand A, WholeOperand B>
+[[gnu::always_inline]] inline auto div(const A& a, const B& b) {
+  return value_of(a) / value_of(b);
 }
-template <class A, class B>
-auto mod(const A& a, const B& b) {
-  auto x = +a, y = +b;
-  if (y == 0) run_error(err_division_by_zero);
-  return x % y;
+template <WholeOperand A, WholeOperand B>
+[[gnu::always_inline]] inline auto mod(const A& a, const B& b) {
+  return value_of(a) % value_of(b);
 }
 // The square of a whole number, taken in 32 bits with wrap-around and no check.
 Whole32 sqr32(Whole x);
 // The square of a whole number, exact in 64 bits (the square of any 32-bit value fits); beyond
 // that it stops with 215.
-Whole sqr64(Whole x);
+Whole64 sqr64(Whole x);
 // The low 16 bits taken as signed: a store without the range check.
 std::int16_t low16(Whole x);
 bool odd(Whole x);
@@ -171,13 +278,16 @@ static_assert(sizeof(Real) == 8);
 long double sqrt(long double x);
 long double sqr(long double x);
 Ext abs(long double x);
-Whole32 abs(Whole32 x);
-Whole abs(Whole x);
+template <WholeOperand T>
+[[gnu::always_inline]] inline auto abs(const T& x) {
+  auto v = value_of(x);
+  return v < 0 ? -v : v;
+}
 Ext ln(long double x);
 Ext exp(long double x);
 // Rounding half to even, and cutting toward zero, to a 64-bit whole number (207 beyond it).
-Whole round(long double x);
-Whole trunc(long double x);
+Whole64 round(long double x);
+Whole64 trunc(long double x);
 long double frac(long double x);
 // Pi at 80-bit precision.
 inline constexpr long double pi = 3.141592653589793238462643383279502884L;

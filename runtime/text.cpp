@@ -7,7 +7,7 @@
 
 namespace rt {
 
-int length(TextView t) { return t.len; }
+Whole32 length(TextView t) { return t.len; }
 
 namespace {
 // The result is cut at 255: only what fits is copied.
@@ -44,7 +44,7 @@ String copy(TextView s, Whole index, Whole count) {
 Whole32 pos(TextView sub, TextView s) {
   if (sub.len == 0) return 0;
   auto i = as_chars(s).find(as_chars(sub));
-  return i == std::string_view::npos ? 0 : static_cast<Whole32>(i) + 1;
+  return i == std::string_view::npos ? 0 : static_cast<std::int32_t>(i) + 1;
 }
 
 String erase_chars(TextView s, Whole index, Whole count) {

@@ -95,7 +95,7 @@ static_assert(sizeof(Str<20>) == 21);
 
 using String = Str<255>;
 
-int length(TextView t);
+Whole32 length(TextView t);
 // Concatenation, cut at 255.
 String operator+(TextView a, TextView b);
 int compare(TextView a, TextView b);

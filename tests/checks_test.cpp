@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <regex>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "program_run.h"
 #include "rt.h"
+
+extern "C" char __executable_start;
 
 namespace {
 
@@ -15,144 +21,263 @@ using namespace program_run;
 
 // ---- Checks ----
 
+// A case reads its values at run time, so that no compiler can fold the expression it checks.
 struct CheckCase {
   const char* name;
+  const char* typed;
   std::function<void()> body;
   int exit_code;
+  std::string out;  // as report_form shows it
 };
+CheckCase stops(const char* name, const char* typed, int number, std::function<void()> body) {
+  return {name, typed, std::move(body), number, "<error " + std::to_string(number) + ">"};
+}
+CheckCase gives(const char* name, const char* typed, const char* out, std::function<void()> body) {
+  return {name, typed, std::move(body), 0, out};
+}
+constexpr const char* largest = "2147483647\r\n";
+constexpr const char* smallest = "-2147483648\r\n";
+
 class Checks : public ::testing::TestWithParam<CheckCase> {};
-TEST_P(Checks, StopWithTheirNumber) {
-  auto r = run(GetParam().body);
+TEST_P(Checks, StopWithTheirNumberOrGiveTheirValue) {
+  auto r = run(GetParam().body, GetParam().typed);
   EXPECT_EQ(r.exit_code, GetParam().exit_code) << GetParam().name;
-  EXPECT_EQ(report_form(r.out), "<error " + std::to_string(GetParam().exit_code) + ">");
+  EXPECT_EQ(report_form(r.out), GetParam().out) << GetParam().name;
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, Checks,
-    ::testing::Values(CheckCase{"16-bit sum",
-                                [] {
-                                  i16 = 32767;
-                                  i16 = i16 + 1;
-                                },
-                                201},
-                      CheckCase{"16-bit increment",
-                                [] {
-                                  i16 = -32768;
-                                  --i16;
-                                },
-                                201},
-                      CheckCase{"subrange", [] { digit = 10; }, 201},
-                      CheckCase{"32-bit overflow",
-                                [] {
-                                  i32 = 2147483647;
-                                  i32 = i32 + 1;
-                                },
-                                215},
-                      // Whole-number operations are checked where they happen, in 32 bits.
-                      CheckCase{"32-bit product inside an expression",
-                                [] {
-                                  i32 = 2147483647;
-                                  i32 = i32 * 2 / 4;
-                                },
-                                215},
-                      CheckCase{"three 32-bit factors",
-                                [] {
-                                  i32 = 100000;
-                                  i32 = i32 * i32 * i32 / 1000000000;
-                                },
-                                215},
-                      CheckCase{"16-bit operands leaving 32 bits",
-                                [] {
-                                  i16 = 32767;
-                                  i32 = 2147483647;
-                                  i16 += i32;
-                                },
-                                215},
-                      CheckCase{"negated smallest value",
-                                [] {
-                                  i32 = -2147483647 - 1;
-                                  i32 = -i32 + 1;
-                                },
-                                215},
-                      CheckCase{"smallest value divided by -1",
-                                [] {
-                                  i32 = -2147483647 - 1;
-                                  i32 = rt::div(i32, -1) - 1;
-                                },
-                                215},
-                      CheckCase{"64-bit product of a rounded value",
-                                [] {
-                                  real = 4e18L;
-                                  real = round(real) * 4;
-                                },
-                                215},
-                      CheckCase{"division by zero", [] { i16 = rt::div(5, i16 - i16); }, 200},
-                      CheckCase{"whole-number operator division by a zero read",
-                                [] {
-                                  i32 = 7;
-                                  readln(i16);  // nothing typed: 0
-                                  i32 = i32 / i16;
-                                },
-                                200},
-                      CheckCase{"remainder by zero", [] { i16 = mod(5, 0); }, 200},
-                      CheckCase{"array index",
-                                [] {
-                                  Array<Int16, 1, 10> a;
-                                  a[11] = 1;
-                                },
-                                201},
-                      CheckCase{"text index",
-                                [] {
-                                  Str<5> s;
-                                  s[6] = 'x';
-                                },
-                                201},
-                      CheckCase{"text length beyond a byte",
-                                [] {
-                                  Str<5> s;
-                                  s.set_length(256);
-                                },
-                                201},
-                      CheckCase{"real store overflow",
-                                [] {
-                                  real = 1e200L;
-                                  real = real * real;
-                                },
-                                205},
-                      CheckCase{"real division by zero", [] { real = 1 / (real - real); }, 200},
-                      CheckCase{"zero by zero", [] { real = real / real; }, 207},
-                      CheckCase{"root of a negative",
-                                [] {
-                                  real = -1;
-                                  real = sqrt(real);
-                                },
-                                207},
-                      CheckCase{"logarithm of zero", [] { real = ln(real); }, 200},
-                      CheckCase{"logarithm of a negative",
-                                [] {
-                                  real = -1;
-                                  real = ln(real);
-                                },
-                                207},
-                      CheckCase{"exponential overflow", [] { real = rt::exp(20000.0L); }, 205},
-                      CheckCase{"rounding beyond 64 bits",
-                                [] {
-                                  real = 1e30L;
-                                  i32 = round(real);
-                                },
-                                207},
-                      CheckCase{"heap pointer given back twice",
-                                [] {
-                                  auto* p = new_block<Int16>();
-                                  dispose(p);
-                                  dispose(p);
-                                },
-                                204}),
+    ::testing::Values(stops("16-bit sum", "32767\r\n", 201,
+                            [] {
+                              readln(i16);
+                              i16 = i16 + 1;
+                            }),
+                      stops("16-bit decrement", "-32768\r\n", 201,
+                            [] {
+                              readln(i16);
+                              --i16;
+                            }),
+                      stops("16-bit store of 40000", "40000\r\n", 201,
+                            [] {
+                              readln(i32);
+                              i16 = i32;
+                            }),
+                      stops("subrange", "10\r\n", 201,
+                            [] {
+                              readln(i16);
+                              digit = i16;
+                            }),
+                      // Whole-number operations are computed in 32 bits, each checked where it
+                      // happens: no later operation and no comparison takes an overflow back.
+                      stops("32-bit sum", largest, 215,
+                            [] {
+                              readln(i32);
+                              i32 = i32 + 1;
+                            }),
+                      stops("32-bit sum taken back by a difference", largest, 215,
+                            [] {
+                              readln(i32);
+                              i32 = i32 + 1 - 1;
+                            }),
+                      stops("32-bit sum compared", largest, 215,
+                            [] {
+                              readln(i32);
+                              writeln() << ((i32 + 1) > i32);
+                            }),
+                      stops("32-bit product inside an expression", largest, 215,
+                            [] {
+                              readln(i32);
+                              i32 = i32 * 2 / 4;
+                            }),
+                      stops("three 32-bit factors", "100000\r\n", 215,
+                            [] {
+                              readln(i32);
+                              i32 = i32 * i32 * i32 / 1000000000;
+                            }),
+                      stops("increment of the largest value", largest, 215,
+                            [] {
+                              readln(i32);
+                              i32 += 1;
+                            }),
+                      stops("16-bit operands leaving 32 bits", "32767\r\n2147483647\r\n", 215,
+                            [] {
+                              readln(i16);
+                              readln(i32);
+                              i16 += i32;
+                            }),
+                      stops("smallest value negated twice", smallest, 215,
+                            [] {
+                              readln(i32);
+                              i32 = -(-i32);
+                            }),
+                      stops("absolute value of the smallest value", smallest, 215,
+                            [] {
+                              readln(i32);
+                              i32 = abs(i32) - 1;
+                            }),
+                      stops("smallest value divided by -1", smallest, 215,
+                            [] {
+                              readln(i32);
+                              i32 = rt::div(i32, -1) - 1;
+                            }),
+                      stops("remainder of the smallest value by -1", smallest, 215,
+                            [] {
+                              readln(i32);
+                              i32 = mod(i32, -1);
+                            }),
+                      stops("smallest value divided by -1 with the operator", smallest, 215,
+                            [] {
+                              readln(i32);
+                              i32 = i32 / -1;
+                            }),
+                      stops("sum of two rounded values", "9.2e18\r\n", 215,
+                            [] {
+                              readln(real);
+                              writeln() << round(real) + round(real);
+                            }),
+                      stops("64-bit product of a rounded value", "4e18\r\n", 215,
+                            [] {
+                              readln(real);
+                              real = round(real) * 4;
+                            }),
+                      stops("difference of truncated values", "-9.2e18\r\n9.2e18\r\n", 215,
+                            [] {
+                              Real other;
+                              readln(real);
+                              readln(other);
+                              writeln() << trunc(real) - trunc(other);
+                            }),
+                      stops("rounded value too large for 32 bits", "3e9\r\n", 215,
+                            [] {
+                              readln(real);
+                              i32 = round(real);
+                            }),
+                      gives("32-bit difference taken back by a sum", largest, "2147483647\r\n",
+                            [] {
+                              readln(i32);
+                              writeln() << i32 - 1 + 1;
+                            }),
+                      gives("32-bit difference compared", smallest, "TRUE\r\n",
+                            [] {
+                              readln(i32);
+                              writeln() << ((i32 + 1) > i32);
+                            }),
+                      gives("square wrapping in 32 bits", "65536\r\n", "0\r\n",
+                            [] {
+                              readln(i32);
+                              writeln() << sqr32(i32);
+                            }),
+                      gives("rounded values summed in 64 bits", "3e9\r\n", "6000000000\r\n",
+                            [] {
+                              readln(real);
+                              writeln() << round(real) + round(real);
+                            }),
+                      stops("division by zero", "", 200, [] { i16 = rt::div(5, i16 - i16); }),
+                      stops("whole-number operator division by a zero read", "7\r\n", 200,
+                            [] {
+                              readln(i32);
+                              readln(i16);  // nothing typed: 0
+                              i32 = i32 / i16;
+                            }),
+                      stops("remainder by zero", "", 200, [] { i16 = mod(5, 0); }),
+                      stops("array index", "", 201,
+                            [] {
+                              Array<Int16, 1, 10> a;
+                              a[11] = 1;
+                            }),
+                      stops("text index", "", 201,
+                            [] {
+                              Str<5> s;
+                              s[6] = 'x';
+                            }),
+                      stops("text length beyond a byte", "", 201,
+                            [] {
+                              Str<5> s;
+                              s.set_length(256);
+                            }),
+                      stops("real store overflow", "", 205,
+                            [] {
+                              real = 1e200L;
+                              real = real * real;
+                            }),
+                      stops("real division by zero", "", 200, [] { real = 1 / (real - real); }),
+                      stops("zero by zero", "", 207, [] { real = real / real; }),
+                      stops("root of a negative", "", 207,
+                            [] {
+                              real = -1;
+                              real = sqrt(real);
+                            }),
+                      stops("logarithm of zero", "", 200, [] { real = ln(real); }),
+                      stops("logarithm of a negative", "", 207,
+                            [] {
+                              real = -1;
+                              real = ln(real);
+                            }),
+                      stops("exponential overflow", "", 205, [] { real = rt::exp(20000.0L); }),
+                      stops("rounding beyond 64 bits", "", 207,
+                            [] {
+                              real = 1e30L;
+                              i32 = round(real);
+                            }),
+                      stops("heap pointer given back twice", "", 204,
+                            [] {
+                              auto* p = new_block<Int16>();
+                              dispose(p);
+                              dispose(p);
+                            })),
     [](const auto& info) {
       std::string n = info.param.name;
       for (auto& c : n)
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
       return n;
     });
+
+// The stop names the failing operation's own place: the checked operators are inlined into the
+// routine that computes, so the report's first address lies in that routine's code.
+[[gnu::noinline]] void add_one(Int32& a) { a = a + 1; }
+TEST(Checks, OverflowIsReportedAtTheOperation) {
+  auto r = run(
+      [] {
+        readln(i32);
+        add_one(i32);
+      },
+      largest);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.out, m, std::regex("Runtime error 215 at \\$([0-9A-F]{8})")))
+      << r.out;
+  auto at = std::stoul(m[1].str(), nullptr, 16);
+  auto start = reinterpret_cast<std::uintptr_t>(&add_one) -
+               reinterpret_cast<std::uintptr_t>(&__executable_start);
+  EXPECT_GE(at, start);
+  EXPECT_LT(at, start + 1024);  // well inside a routine this short, even when unoptimised
+}
+
+// A real becomes whole only by round or trunc: no whole-number variable, value or loop takes one.
+template <class Var, class T>
+concept Stores = requires(Var& v, const T& x) {
+  v = x;
+};
+template <class Var, class T>
+concept AddsTo = requires(Var& v, const T& x) {
+  v += x;
+};
+template <class Var, class T>
+concept LoopsTo = requires(Var& v, const T& x) {
+  for_to(v, 1, x, [] {});
+};
+static_assert(!Stores<Int16, long double> && !Stores<Int16, double> && !Stores<Int16, Real> &&
+              !Stores<Int16, Ext> && !Stores<Int32, long double> && !Stores<Byte, Real> &&
+              !Stores<Sub<0, 9>, long double>);
+static_assert(!std::is_constructible_v<Int16, long double> &&
+              !std::is_constructible_v<Int32, Real>);
+static_assert(!std::is_convertible_v<long double, Whole32> &&
+              !std::is_convertible_v<Real, Whole64>);
+static_assert(!AddsTo<Int16, long double> && !AddsTo<Int32, Real>);
+static_assert(!LoopsTo<Int16, long double> && !LoopsTo<Int16, Real>);
+// ... while whole numbers of either width are stored, checked.
+static_assert(Stores<Int16, Whole64> && Stores<Int16, Int32> && Stores<Byte, int> &&
+              AddsTo<Int16, Whole64> && LoopsTo<Int16, Int32> && LoopsTo<Int16, Whole64>);
+// A 64-bit value is never taken into 32 bits unchecked.
+static_assert(!std::is_convertible_v<Whole64, Whole32> && std::is_convertible_v<Whole32, Whole64>);
 
 // A rounded real is a 64-bit value, and so is an expression built on it.
 TEST(Checks, RoundedValuesComputeIn64Bits) {

@@ -217,6 +217,7 @@ TEST(TextToReal, PowerPastTheLargestRealStopsWith205) {
     const auto r = program_run::run([text] {
       long double value;
       rt::text_to_real(text, value);
+      rt::writeln() << rt::Ext(value);  // used, as a program uses it: the conversion must run
     });
     EXPECT_EQ(r.exit_code, 205) << text;
     EXPECT_EQ(program_run::report_form(r.out), "<error 205>") << text;

@@ -23,7 +23,7 @@ void main_body() {
   if (CIMLET != 0) writeln() << w(1000, 7) << w(CIMLET, 15);
   // Each decade holds 5, 2 and 1 times its power of ten: I runs 500, 200, 100, ..., 5, 2, 1.
   for_downto(I, 9, 1, [&] {
-    Whole cimlet_erteke = 0;
+    Whole64 cimlet_erteke = 0;
     switch (mod(I, 3)) {
       case 0:
         cimlet_erteke = 5 * round(exp((rt::div(I, 3) - 1) * ln(10)));
