@@ -224,8 +224,6 @@ void note_output(const rt::Char* b, int n) {
       shown_length = shown_column = 0;
     } else if (c == '\r') {
       shown_column = 0;
-    } else if (c == '\b') {
-      if (shown_column > 0) --shown_column;
     } else if (c == '\t') {  // to the next tab stop, over what stands there
       int stop = shown_column - shown_column % 8 + 8;
       while (shown_column < stop && shown_column < column_limit) {
@@ -234,7 +232,10 @@ void note_output(const rt::Char* b, int n) {
         else
           put_cell(' ');
       }
-    } else if (c >= 32 && c != 127) {
+    } else if (rt::shown_as_caret(c)) {
+      put_cell('^');
+      put_cell(rt::caret_letter(c));
+    } else {
       put_cell(c);
     }
   }

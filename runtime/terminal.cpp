@@ -43,7 +43,12 @@ void terminal_write_cp852(const unsigned char* b, int n) {
       terminal_write(out, k);
       k = 0;
     }
-    k += utf8_encode(b[i], out + k);
+    if (shown_as_caret(b[i])) {
+      out[k++] = '^';
+      out[k++] = static_cast<char>(caret_letter(b[i]));
+    } else {
+      k += utf8_encode(b[i], out + k);
+    }
   }
   terminal_write(out, k);
 }

@@ -8,8 +8,19 @@ namespace rt {
 int utf8_encode(Char c, char out[4]);
 // Writes bytes straight to the terminal on standard output.
 void terminal_write(const char* s, int n);
-// Writes code page 852 bytes to the terminal as UTF-8.
+// Writes a program's code page 852 bytes to the terminal as UTF-8, each control byte in the
+// form the terminal's echo gives it (below).
 void terminal_write_cp852(const unsigned char* b, int n);
+
+// A control byte the program writes as data is shown, not obeyed: as "^" and a letter, the way
+// the terminal's echo shows a typed one ("^[" for ESC, "^?" for DEL), so that the screen reads as
+// what was typed and no text can move the cursor or reprogram the terminal. CR, LF and the tab
+// keep their work.
+constexpr bool shown_as_caret(Char c) {
+  return (c < 32 && c != '\r' && c != '\n' && c != '\t') || c == 127;
+}
+// The letter after the "^".
+constexpr Char caret_letter(Char c) { return c == 127 ? '?' : static_cast<Char>(c + 64); }
 
 // Turns typed UTF-8 into code page 852, byte by byte. An invalid or cut-short sequence gives one
 // replacement character, and the byte that broke it counts on its own.

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Runs dialogue cases: each program is started in a fresh folder with the bytes typed on its
 standard input, and its standard output, exit code and files are compared byte for byte. Prints
-each failure (its first differing line, expected against actual) and a count:
+each failure (its first differing line, expected against actual, located at that expected line in
+the case file) and a count:
 
-    run_dialogues.py [--bin build/bin] [--only TEXT] [-v] FILE.dlg ...
+    run_dialogues.py [--bin DIR] [--only TEXT] [-v] [FILE.dlg ...]
+
+The programs are taken from the build/bin folder of the checkout this script stands in, wherever
+it is run from. With --only and no file, every file in dialogues/ beside this script is searched.
 
 A case file holds cases separated by "=== name" lines. Inside a case:
   program: NAME...        the program(s) under build/bin; the case runs for each
@@ -25,12 +29,14 @@ A run-time error report is compared by form: write its addresses as $########, w
 calling-level line.
 """
 import argparse
+import glob
 import os
 import re
 import subprocess
 import sys
 import tempfile
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 REPORT = re.compile(rb"Runtime error (\d+) at \$([0-9A-F]{8})\r\n((?:  \$[0-9A-F]{8}\r\n)+)\r\n")
 
 
@@ -60,43 +66,50 @@ def line_bytes(body, line_end):
 
 
 def section_text(lines, line_end=b"\r\n"):
-    return b"".join(line_bytes(body, line_end) for _, body in lines)
+    return b"".join(line_bytes(body, line_end) for _, body, _ in lines)
 
 
 def section_hex(lines):
-    return bytes.fromhex(" ".join(body for _, body in lines))
+    return bytes.fromhex(" ".join(body for _, body, _ in lines))
 
 
 class Case:
+    """A case; each where is "file:line" of the line that states it, so that a failure can be
+    found in the case file."""
+
     def __init__(self, name, where):
         self.name, self.where = name, where
         self.programs = []
-        self.exit = 0
+        self.exit, self.exit_where = 0, where
         self.stdin = b""
-        self.stdout = None  # list of (kind, body)
+        self.stdout = None  # list of (kind, body, where)
+        self.stdout_where = where
         self.files = {}
-        self.expect_files = {}
-        self.expect_absent = []
+        self.expect_files = {}  # name: (bytes, where)
+        self.expect_absent = []  # (name, where)
 
 
 def parse(path):
     cases = []
     case = None
-    section = None  # (kind, args, lines)
+    section = None  # (kind, args, lines, where)
 
     def close_section():
         nonlocal section
         if section is None:
             return
-        kind, arg, lines = section
+        kind, arg, lines, where = section
         if kind == "stdin":
             case.stdin = section_text(lines, b"\n" if arg == "lf" else b"\r\n")
         elif kind == "stdout":
-            case.stdout = lines
+            case.stdout, case.stdout_where = lines, where
         elif kind in ("file", "expect file"):
             name, fmt = arg
             data = section_hex(lines) if fmt == "hex" else section_text(lines)
-            (case.files if kind == "file" else case.expect_files)[name] = data
+            if kind == "file":
+                case.files[name] = data
+            else:
+                case.expect_files[name] = (data, where)
         section = None
 
     with open(path, encoding="utf-8") as f:
@@ -113,7 +126,7 @@ def parse(path):
                 body = line[1:]
                 if body.startswith(" "):
                     body = body[1:]
-                section[2].append((kind, body))
+                section[2].append((kind, body, where))
                 continue
             close_section()
             if not line.strip() or line.startswith("#"):
@@ -125,22 +138,22 @@ def parse(path):
                 if m.group(1) == "program":
                     case.programs = m.group(2).split()
                 else:
-                    case.exit = int(m.group(2))
+                    case.exit, case.exit_where = int(m.group(2)), where
                 continue
             m = re.fullmatch(r"stdin( lf)?:", line)
             if m:
-                section = ("stdin", "lf" if m.group(1) else None, [])
+                section = ("stdin", "lf" if m.group(1) else None, [], where)
                 continue
             if line == "stdout:":
-                section = ("stdout", None, [])
+                section = ("stdout", None, [], where)
                 continue
             m = re.fullmatch(r"(expect file|file) (\S+)( hex)?:", line)
             if m:
-                section = (m.group(1), (m.group(2), "hex" if m.group(3) else "text"), [])
+                section = (m.group(1), (m.group(2), "hex" if m.group(3) else "text"), [], where)
                 continue
             m = re.fullmatch(r"expect no file (\S+)", line)
             if m:
-                case.expect_absent.append(m.group(1))
+                case.expect_absent.append((m.group(1), where))
                 continue
             raise SystemExit(f"{where}: cannot read this line: {line!r}")
     close_section()
@@ -162,17 +175,33 @@ def show(b):
     return b.decode("cp852").replace("\r", "\\r").replace("\t", "\\t")
 
 
-def compare_stdout(expected, actual):
-    """Returns None when they agree, else a message naming the first differing line."""
+def compare_stdout(expected, actual, where):
+    """Returns None when they agree, else (the case file's line that expects the first differing
+    line, a message naming that line); where locates the section when it has no line."""
     act_lines = actual.split(b"\r\n")
-    # Build the expected output line by line, so that regex lines can match one line each.
+    # Build the expected output line by line, so that regex lines can match one line each; each
+    # section line's bytes start at an offset of the text.
     exp_text = b""
-    for kind, body in expected:
+    starts = []  # (offset, where)
+    for kind, body, line_where in expected:
+        starts.append((len(exp_text), line_where))
         if kind == "|":
             exp_text += line_bytes(body, b"\r\n")
         else:
             exp_text += b"\x00REGEX\x00" + body.encode("utf-8") + b"\r\n"
     exp_lines = exp_text.split(b"\r\n")
+
+    def expecting(i):
+        """The section line whose bytes hold the start of output line i (the last one past the
+        end)."""
+        offset = sum(len(line) + 2 for line in exp_lines[:i])
+        found = where
+        for start, line_where in starts:
+            if start > offset:
+                break
+            found = line_where
+        return found
+
     for i in range(max(len(exp_lines), len(act_lines))):
         e = exp_lines[i] if i < len(exp_lines) else None
         a = act_lines[i] if i < len(act_lines) else None
@@ -180,11 +209,12 @@ def compare_stdout(expected, actual):
             pattern = e[len(b"\x00REGEX\x00"):].decode("utf-8")
             if re.fullmatch(pattern, a.decode("cp852")):
                 continue
-            return f"line {i + 1}: expected to match /{pattern}/\n  actual:   [{show(a)}]"
+            return expecting(i), \
+                f"its line {i + 1}: expected to match /{pattern}/\n  actual:   [{show(a)}]"
         if e != a:
             es = "(no line)" if e is None else f"[{show(e)}]"
             as_ = "(no line)" if a is None else f"[{show(a)}]"
-            return f"line {i + 1}:\n  expected: {es}\n  actual:   {as_}"
+            return expecting(i), f"its line {i + 1}:\n  expected: {es}\n  actual:   {as_}"
     return None
 
 
@@ -194,9 +224,11 @@ def disk_path(folder, name):
 
 
 def run_case(case, program, bindir):
+    """Returns None when the case passes, else (where the case file states the first thing that
+    differs, what differs)."""
     exe = os.path.abspath(os.path.join(bindir, program))
     if not os.path.exists(exe):
-        return f"no program {program!r} in {bindir}"
+        return case.where, f"no program {program!r} in {bindir}"
     with tempfile.TemporaryDirectory(prefix="dialogue-") as work:
         for name, data in case.files.items():
             with open(disk_path(work, name), "wb") as f:
@@ -204,29 +236,33 @@ def run_case(case, program, bindir):
         try:
             proc = subprocess.run([exe], input=case.stdin, cwd=work, capture_output=True, timeout=20)
         except subprocess.TimeoutExpired:
-            return "did not end within 20 seconds"
-        problems = []
-        if proc.returncode != case.exit:
-            problems.append(f"exit code {proc.returncode}, expected {case.exit}")
+            return case.where, "did not end within 20 seconds"
+        problems = []  # (where, text); the output's first, as it tells most
         if case.stdout is not None:
-            diff = compare_stdout(case.stdout, normalise_report(proc.stdout))
+            diff = compare_stdout(case.stdout, normalise_report(proc.stdout), case.stdout_where)
             if diff:
-                problems.append("standard output differs at " + diff)
-        for name, data in case.expect_files.items():
+                problems.append((diff[0], "standard output differs at " + diff[1]))
+        if proc.returncode != case.exit:
+            problems.append((case.exit_where, f"exit code {proc.returncode}, expected {case.exit}"))
+        for name, (data, where) in case.expect_files.items():
             path = disk_path(work, name)
             if not os.path.exists(path):
-                problems.append(f"file {name} was not written")
+                problems.append((where, f"file {name} was not written"))
                 continue
             with open(path, "rb") as f:
                 got = f.read()
             if got != data:
-                problems.append(f"file {name} differs:\n  expected: {data.hex(' ')}\n  actual:   {got.hex(' ')}")
-        for name in case.expect_absent:
+                problems.append((where, f"file {name} differs:\n  expected: {data.hex(' ')}\n"
+                                        f"  actual:   {got.hex(' ')}"))
+        for name, where in case.expect_absent:
             if os.path.exists(disk_path(work, name)):
-                problems.append(f"file {name} should not exist")
+                problems.append((where, f"file {name} should not exist"))
         if proc.stderr:
-            problems.append("standard error: " + proc.stderr.decode("utf-8", "replace")[:2000])
-        return "\n".join(problems) or None
+            problems.append((case.where,
+                             "standard error: " + proc.stderr.decode("utf-8", "replace")[:2000]))
+        if not problems:
+            return None
+        return problems[0][0], "\n".join(text for _, text in problems)
 
 
 DETAILED = 10  # failures shown in full; past these, only their names
@@ -235,14 +271,22 @@ DETAILED = 10  # failures shown in full; past these, only their names
 def main():
     ap = argparse.ArgumentParser(
         description="Runs the dialogue cases of the given files; prints the failures and a count.")
-    ap.add_argument("--bin", default="build/bin", help="the folder of the programs")
+    ap.add_argument("--bin", default=os.path.join(os.path.dirname(HERE), "build", "bin"),
+                    help="the folder of the programs (default: build/bin of this checkout)")
     ap.add_argument("--only", metavar="TEXT",
-                    help="run only the cases whose name or program contains TEXT")
+                    help="run only the cases whose name or program contains TEXT; with no file "
+                         "named, every dialogue file is searched")
     ap.add_argument("-v", "--verbose", action="store_true", help="name every case that passes too")
-    ap.add_argument("files", nargs="+", metavar="FILE.dlg")
+    ap.add_argument("files", nargs="*", metavar="FILE.dlg")
     args = ap.parse_args()
+    searching = not args.files
+    if searching:
+        if not args.only:
+            ap.error("name a dialogue file, or give --only TEXT to search every one")
+        args.files = sorted(glob.glob(os.path.join(HERE, "dialogues", "*.dlg")))
     failures = []
     total = 0
+    ran = []  # the files that had a case to run
     for path in args.files:
         for case in parse(path):
             if not case.programs:
@@ -251,22 +295,27 @@ def main():
                 if args.only and args.only not in case.name and args.only not in program:
                     continue
                 total += 1
+                if path not in ran:
+                    ran.append(path)
                 problem = run_case(case, program, args.bin)
                 if problem:
                     failures.append(f"{program}: {case.name}")
                     if len(failures) <= DETAILED:
-                        print(f"FAIL {program}: {case.name} ({case.where})\n  {problem}", flush=True)
+                        where, text = problem
+                        print(f"FAIL {program}: {case.name} ({where})\n  {text}", flush=True)
                 elif args.verbose:
                     print(f"ok   {program}: {case.name}", flush=True)
     if len(failures) > DETAILED:
         print(f"and {len(failures) - DETAILED} more failing:")
         for name in failures[DETAILED:]:
             print(f"FAIL {name}")
-    files = " ".join(os.path.basename(p) for p in args.files)
+    files = " ".join(os.path.basename(p) for p in (ran if searching else args.files))
     if failures:
         print(f"{files}: {len(failures)} of {total} cases failed")
     elif total:
         print(f"{files}: all {total} cases passed")
+    elif searching:
+        print(f"no case in {os.path.join(HERE, 'dialogues')} matches {args.only!r}")
     else:
         print(f"{files}: no case ran")
     return 1 if failures or total == 0 else 0

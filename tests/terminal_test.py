@@ -2,8 +2,9 @@
 """Runs programs on a pseudo-terminal as a user meets them: keys typed into the line editor
 (quadroots1, numerikus) and into the terminal's own line mode (szoveg), interrupts and other
 signals, a suspend and resume, type-ahead, broken UTF-8, output redirected while input is the
-terminal, and a file name typed in accented letters. After every run the terminal's settings must
-be as they were before it.
+terminal, a file name typed in accented letters, and control bytes written back as data (typed
+keys, a data file's names). After every run the terminal's settings must be as they were before
+it.
 
 Usage: terminal_test.py --bin DIR. Exits 77 (skipped) when no pseudo-terminal can be had.
 """
@@ -140,7 +141,7 @@ class Session:
     """One program on a fresh pseudo-terminal, run as the foreground job of a tiny job-control
     shell that leads the terminal's session (so that a suspend really stops the program)."""
 
-    def __init__(self, program, typeahead=b"", stdout_pipe=False, size=(24, 80)):
+    def __init__(self, program, typeahead=b"", stdout_pipe=False, size=(24, 80), files=None):
         self.pid = self.shell = self.out = self.report = None
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", *size, 0, 0))
@@ -154,6 +155,9 @@ class Session:
             self.expect(typeahead.split(b"\r")[-2] + b"\r\n")
             self.mark = len(self.screen)
         self.work = tempfile.TemporaryDirectory(prefix="terminal-")
+        for name, data in (files or {}).items():
+            with open(os.path.join(self.work.name, name), "wb") as f:
+                f.write(data)
         out_r = out_w = None
         if stdout_pipe:
             out_r, out_w = os.pipe()
@@ -539,8 +543,63 @@ def typed_file_name():
         same(names, ["Győző.txt".encode()], "files written")
 
 
+def control_bytes():
+    """Control bytes a program writes as data are shown the way the terminal's echo shows typed
+    ones ("^[" for ESC), never obeyed: keys typed into the terminal's line mode and written back
+    (the program's own bytes told from the echo by turning the echo off), and names from a data
+    file listed while the line editor has the terminal."""
+    # Left, Left, then Ctrl-A, Backspace and DEL taken literally (Ctrl-V first), then Delete.
+    typed = "árvíztűrő\x1b[D\x1b[DX\x16\x01\x16\b\x16\x7f\x1b[3~"
+    shown = "árvíztűrő^[[D^[[DX^A^H^?^[[3~"
+    held = len(typed.replace("\x16", "").encode("cp852"))  # the bytes the program reads
+    centred = " " * ((80 - held) // 2) + shown
+    with Session("kozepre") as s:
+        s.expect("Szöveg: ")
+        s.type(typed.encode() + b"\r")
+        # The program writes nothing while it waits for its line: up to the line end of Enter
+        # all is the terminal's echo, and the rest is the program's.
+        s.expect("\r\n")
+        same(s.expect("\r\n") + s.expect("\r\n"), centred.encode(), "the text written back")
+        s.expect_screen(["Kérek egy max. 40 karakter hosszúságú szöveget!", "Szöveg: " + shown, "",
+                         centred], (4, 0))
+        s.type("\r")
+        s.end(exit_code=0)
+    with Session("kozepre") as s:
+        s.expect("Szöveg: ")
+        quiet = s.settings()
+        quiet[3] &= ~termios.ECHO
+        termios.tcsetattr(s.slave, termios.TCSANOW, quiet)
+        s.type("alma\x1b[D\x1b[HX\r")  # Left, Home
+        s.expect("\r\n")
+        same(s.expect("\r\n"), (" " * 34 + "alma^[[D^[[HX").encode(), "the text written back")
+        if b"\x1b" in s.shown:
+            raise Failure(f"the program wrote an ESC byte: {s.shown!r}")
+        termios.tcsetattr(s.slave, termios.TCSANOW, s.before)
+        s.type("\r")
+        s.end(exit_code=0)
+
+    def pair(boy, age, girl):
+        return b"".join(bytes([len(t)]) + t.ljust(20, b"\0") for t in (boy, girl)) + \
+            age.to_bytes(2, "little") + bytes(8)
+    # A clear screen and a window title among the names: with the editor in raw mode the terminal
+    # echoes nothing, so every byte it shows is the program's.
+    data = pair(b"Kovacs\b\b\x1b[2J", 17, b"\x1b]0;Eva\x07")
+    row = "   Kovacs^H^H^[[2J    17       ^[]0;Eva^G"
+    with Session("coupleread2", files={"par.dat": data}) as s:
+        s.expect("Korhatár: ")
+        s.wait_editor_mode()
+        s.type("17\r")
+        s.expect("száma: 1\r\n")
+        s.expect("száma: 1\r\n")
+        same(s.term.lines().count(row), 2, f"rows showing {row!r}")
+        if b"\x1b" in s.shown:
+            raise Failure(f"the program wrote an ESC byte: {s.shown!r}")
+        s.type("\r")
+        s.end(exit_code=0)
+
+
 CASES = [editor_keys, interrupts, suspend, suspend_redraw, line_end, typeahead, broken_utf8,
-         redirected_output, typed_file_name]
+         redirected_output, typed_file_name, control_bytes]
 
 
 def main():
