@@ -41,9 +41,15 @@ def contents(path):
         return f.read()
 
 
-def state(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        return f.read().rsplit(")", 1)[1].split()[0]
+def wait_asleep(pid):
+    """Waits (10 s at most) until the process sleeps: in a read of its input, or in a write that
+    nobody takes."""
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        with open(f"/proc/{pid}/stat") as f:
+            if f.read().rsplit(")", 1)[1].split()[0] == "S":
+                return
+        time.sleep(0.01)
 
 
 def catches(pid, sig):
@@ -53,21 +59,14 @@ def catches(pid, sig):
     return bool(mask >> (sig - 1) & 1)
 
 
-def waiting_for_input(pid):
-    """Whether the process sleeps (in its read of standard input)."""
-    return state(pid) == "S"
-
-
 class EndingSignals(unittest.TestCase):
     def run_until_signal(self, program, typed, sig, folder):
         proc = subprocess.Popen([os.path.join(BIN, program)], stdin=subprocess.PIPE,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=folder)
         proc.stdin.write(typed)
         proc.stdin.flush()
-        deadline = time.monotonic() + 10
         time.sleep(0.05)
-        while not waiting_for_input(proc.pid) and time.monotonic() < deadline:
-            time.sleep(0.02)
+        wait_asleep(proc.pid)
         time.sleep(0.1)  # it has taken every typed line and waits for the next
         proc.send_signal(sig)
         out, err = proc.communicate(timeout=20)
@@ -151,9 +150,7 @@ class SignalsAtAnyMoment(unittest.TestCase):
         proc = subprocess.Popen([os.path.join(BIN, "couplewrite")], stdin=subprocess.PIPE,
                                 stdout=subprocess.DEVNULL, cwd=self.dir)
         try:
-            deadline = time.monotonic() + 10
-            while state(proc.pid) != "S" and time.monotonic() < deadline:
-                time.sleep(0.01)
+            wait_asleep(proc.pid)
             for sig in ENDING:
                 self.assertTrue(catches(proc.pid, sig), sig.name)
         finally:
@@ -170,9 +167,7 @@ class SignalsAtAnyMoment(unittest.TestCase):
                 proc = subprocess.Popen([os.path.join(BIN, "pupilwrite")], stdin=stdin,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                         cwd=folder)
-                deadline = time.monotonic() + 10
-                while state(proc.pid) != "S" and time.monotonic() < deadline:
-                    time.sleep(0.01)
+                wait_asleep(proc.pid)
                 time.sleep(0.05)
                 proc.send_signal(sig)
                 try:
