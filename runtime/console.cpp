@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -24,6 +25,11 @@ constexpr int max_line = 254;
 termios saved;                      // the terminal as the program found it
 termios raw;                        // the editor's mode
 volatile sig_atomic_t editing = 0;  // the editor has taken the terminal
+volatile sig_atomic_t typing = 0;   // a line is being typed
+// A handle of its own on the terminal that never waits: what a signal handler writes goes
+// there, so that a terminal that takes no output cannot hold the handler (what it does not
+// take is dropped).
+int handler_out = -1;
 
 // Only the foreground program sets the mode: in the background the call would stop it, and the
 // shell gave the terminal its own settings when the program stopped.
@@ -43,20 +49,28 @@ void retake_terminal() {
 
 int held = -1;  // a byte read ahead that belongs to the next key
 
+volatile sig_atomic_t redraw_wanted = 0;  // continued after a stop: the line is drawn again
+void redraw_line();
+
 // The next typed byte; -1 when none came within timeout_ms (a negative timeout waits), -2 at
-// the end of input.
+// the end of input. A continue after a stop interrupts the wait: the typed line is drawn again
+// here, outside any signal handler, and the wait goes on.
 int read_byte(int timeout_ms) {
   if (held >= 0) {
     int b = held;
     held = -1;
     return b;
   }
-  if (timeout_ms >= 0) {
+  for (;;) {
+    if (redraw_wanted) {
+      redraw_wanted = 0;
+      if (typing && in_foreground()) redraw_line();
+    }
     pollfd p{0, POLLIN, 0};
-    int r;
-    do r = poll(&p, 1, timeout_ms);
-    while (r < 0 && errno == EINTR);
-    if (r <= 0) return -1;
+    int r = poll(&p, 1, timeout_ms);
+    if (r > 0) break;
+    if (r == 0) return -1;
+    if (errno != EINTR) return timeout_ms < 0 ? -2 : -1;  // no input to be had
   }
   unsigned char b;
   ssize_t k;
@@ -249,7 +263,9 @@ void write_output(const rt::Char* b, int n) {
 
 // ---- The line being typed ----
 // Positions are cells of the screen line, counted from its start across the rows it wraps onto.
-// Signal handlers read this state, so the editor holds them off while it changes it.
+// The handlers of a stop and of an ending signal read this state to put the cursor below the
+// line; no signal is held off while it changes, since the echo may wait on the terminal, so a
+// signal in the middle of a key may leave the cursor a few cells off, never more.
 struct TypedLine {
   rt::Char text[max_line];
   int len = 0, cur = 0;
@@ -259,7 +275,6 @@ struct TypedLine {
   int margin_width = 0;    // the width that row had
 };
 TypedLine typed;
-volatile sig_atomic_t typing = 0;  // a line is being typed
 
 // Writes cells at the cursor; the cursor moves on by as many.
 void write_cells(const rt::Char* b, int n) {
@@ -328,14 +343,6 @@ void redraw_line() {
   move_back(typed.start + typed.cur);
 }
 
-// The signals whose handlers read the typed line.
-sigset_t handled_signals() {
-  sigset_t s;
-  sigemptyset(&s);
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT}) sigaddset(&s, sig);
-  return s;
-}
-
 // One key applied to the typed line; true when it ends the line.
 bool apply_key(Key key, rt::Char ch) {
   TypedLine& t = typed;
@@ -384,11 +391,8 @@ bool apply_key(Key key, rt::Char ch) {
   return false;
 }
 
-// Types one line; its length, or -1 when the input ended before anything was typed. The
-// handled signals are held off except while waiting for a key.
+// Types one line; its length, or -1 when the input ended before anything was typed.
 int type_line() {
-  sigset_t handled = handled_signals(), before;
-  sigprocmask(SIG_BLOCK, &handled, &before);
   TypedLine& t = typed;
   t.len = t.cur = 0;
   t.start = t.at = shown_column;
@@ -397,22 +401,18 @@ int type_line() {
   typing = 1;
   bool ended = false;
   while (!ended) {
-    sigprocmask(SIG_SETMASK, &before, nullptr);
     rt::Char ch = 0;
     Key key = read_key(ch);
-    sigprocmask(SIG_BLOCK, &handled, nullptr);
     if (key == key_eof && t.len == 0) {
       typing = 0;
-      sigprocmask(SIG_SETMASK, &before, nullptr);
       return -1;
     }
     ended = apply_key(key, ch);
   }
   show_line_end();
+  typing = 0;
   echo_raw("\r\n");
   shown_length = shown_column = 0;
-  typing = 0;
-  sigprocmask(SIG_SETMASK, &before, nullptr);
   return t.len;
 }
 
@@ -439,7 +439,9 @@ int edit_line(unsigned char* buf, int max) {
 // Stopped, the program leaves the cursor below the typed line, where the shell goes on.
 void on_suspend(int) {
   int e = errno;
+  rt::terminal_writes_never_wait(handler_out);
   if (typing && in_foreground()) show_line_end();
+  rt::terminal_writes_never_wait(-1);
   restore_terminal();
   struct sigaction stop {
   }, mine{};
@@ -456,27 +458,28 @@ void on_suspend(int) {
 }
 
 // Continued, the program may find the screen covered by the shell's lines: the line being
-// typed is drawn again.
+// typed is drawn again, once the editor waits for a key.
 void on_continue(int) {
   int e = errno;
   retake_terminal();
-  if (typing && in_foreground()) redraw_line();
+  redraw_wanted = 1;
   errno = e;
 }
 
-// At the program's end, and first when a signal ends it (SIGINT, SIGQUIT, SIGTERM, SIGHUP, which
-// the runtime catches for every program): the cursor goes below the typed line and the terminal
-// is given back. No signal may come between the restore and the exit (a continue would take
-// raw mode again).
+// At the program's end, and first when a signal ends it (every signal that ends a program,
+// which the runtime catches once the editor has the terminal): the cursor goes below the typed
+// line and the terminal is given back. No signal may come between the restore and the exit (a
+// continue would take raw mode again); none is held off while the terminal is written.
 void end_editing() {
+  rt::terminal_writes_never_wait(handler_out);
+  if (typing && in_foreground()) show_line_end();
   sigset_t all;
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, nullptr);
-  if (typing && in_foreground()) show_line_end();
   restore_terminal();
 }
 
-// Each handler runs with the others held off, so that none finds the typed line half changed.
+// A stop and a continue hold each other off, so that neither finds the other's work half done.
 void catch_signal(int sig, void (*handler)(int), int flags) {
   struct sigaction old {};
   sigaction(sig, nullptr, &old);
@@ -484,8 +487,20 @@ void catch_signal(int sig, void (*handler)(int), int flags) {
   struct sigaction sa {};
   sa.sa_handler = handler;
   sa.sa_flags = flags;
-  sa.sa_mask = handled_signals();
+  sigemptyset(&sa.sa_mask);
+  sigaddset(&sa.sa_mask, SIGTSTP);
+  sigaddset(&sa.sa_mask, SIGCONT);
   sigaction(sig, &sa, nullptr);
+}
+
+// The terminal on standard output opened again, as a file description of its own, so that
+// setting it not to wait leaves standard output (shared with the shell) as it is.
+void open_handler_out() {
+  handler_out = ::open("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (handler_out >= 0 && !isatty(handler_out)) {
+    ::close(handler_out);
+    handler_out = -1;
+  }
 }
 
 // Raw mode for the editor, but the terminal's interrupt and quit characters stay; its suspend
@@ -499,6 +514,7 @@ void enter_raw_mode() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+  open_handler_out();
   rt::catch_ending_signals();  // their handler gives the terminal back first
   catch_signal(SIGTSTP, on_suspend, SA_RESTART);
   catch_signal(SIGCONT, on_continue, SA_RESTART);

@@ -45,6 +45,7 @@ char* put_hex(char* p, std::uint32_t v) {
   // may wait on an output that nobody reads.
   static std::atomic<int> reporting{0};
   if (int earlier = reporting.exchange(n)) _exit(earlier);
+  release_holds();
   writes_fail_quietly();
   char buf[64];
   char* p = buf;
@@ -132,6 +133,7 @@ void start() {
   install_fault_handlers(stack_top);
   input.console = isatty(0) == 1;
   output.console = isatty(1) == 1;
+  note_standard_output();
   start_terminal();
   if (console_module_start) console_module_start();
 }

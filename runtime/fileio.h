@@ -67,8 +67,12 @@ void write_out_and_close_all();
 // While the program stops: a write that fails is given up quietly, so that nothing can change
 // the stop's exit code.
 void writes_fail_quietly();
+// At start: notes whether standard output is a disk file, whose bytes an ending signal then
+// writes out too.
+void note_standard_output();
 // What an ending signal leaves of the open text files: their buffers' whole lines are written out
-// and a half line already written is cut back. Safe in a signal handler.
+// and a half line already written is cut back; standard output, when it is a disk file, gets all
+// that was written to it. Safe in a signal handler.
 void write_out_whole_lines();
 
 // ---- Hooks of the terminal layer ----

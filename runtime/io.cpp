@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,6 +20,9 @@ TextFile output(1, FileMode::output);
 
 namespace {
 
+// Standard output is a disk file: written out at an ending signal as at the end, and its
+// write-out a bounded write.
+bool output_on_disk = false;
 InputSource console_in = nullptr;
 OutputSink console_out = nullptr;
 std::atomic<TextFile*> open_outputs{nullptr};  // text files open for output, but standard output
@@ -150,16 +154,33 @@ void flush(TextFile& f) {
   bool whole;
   {
     // An ending signal finds the bytes either still in the buffer or in the file, never both.
-    BoundedWrite held(f.disk.regular);
+    BoundedWrite held(f.disk.regular || (f.fd == 1 && output_on_disk));
     whole = write_bytes(f, f.buf, f.end);
     f.end = 0;
   }
   if (!whole) io_fail(err_write_failed);
 }
 
+void note_standard_output() {
+  struct stat st;
+  output_on_disk = ::fstat(1, &st) == 0 && S_ISREG(st.st_mode);
+  if (output_on_disk) catch_ending_signals();
+}
+
+namespace {
+// Standard output's bytes, all of them, as the end writes them out.
+void write_out_all(TextFile& f) {
+  if (int n = f.end) write_all(1, f.buf, static_cast<std::size_t>(n));
+  f.end = 0;
+}
+}  // namespace
+
 void write_out_whole_lines() {
+  if (output_on_disk) write_out_all(output);  // what a file sharing it holds came after
   for (TextFile* f = open_outputs; f; f = f->next_open) {
-    if (f->mode != FileMode::output || !f->disk.regular) continue;
+    if (f->mode != FileMode::output) continue;
+    if (shares_standard_output(*f) && output_on_disk) write_out_all(*f);
+    if (!f->disk.regular) continue;
     int n = f->end;
     while (n > 0 && f->buf[n - 1] != LF) --n;
     if (n > 0) write_whole(f->fd, f->disk, f->buf, static_cast<std::size_t>(n), Unit::line);

@@ -124,27 +124,24 @@ void install_fault_handlers(std::uintptr_t top) {
 namespace {
 
 // ---- Ending signals ----
-constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the program, but the faults: an interrupt, quit,
+// terminate and hang-up, and the others a process may be sent (the user signals, the timers, a
+// CPU-time limit, input ready, power failure, the coprocessor's stack fault, the real-time ones).
+constexpr int ending_signals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,  SIGALRM,
+                                  SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT};
 
 sigset_t ending_set;  // the ending signals, once they are caught
 std::atomic<bool> ending_caught{false};
 
-// Bounded writes under way, and the ending signal that came during one.
+// Bounded writes under way; the first ending signal taken, which the program ends by, whatever
+// comes after it; set once the end by that signal has begun.
 std::atomic<int> bounded_writes{0};
-std::atomic<int> deferred_signal{0};
-// Set once an end by a signal has begun: a second signal leaves it to finish.
+std::atomic<int> taken{0};
 std::atomic<bool> ending{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
-// Gives the terminal back, writes out the whole lines of the open text files and cuts every
-// half line back, then ends the program by the signal, as a shell expects. The ending signals
-// stay held off throughout, so nothing is written twice; returns only to a second signal that
-// came before they were.
-void end_by_signal(int sig) {
-  sigprocmask(SIG_BLOCK, &ending_set, nullptr);
-  if (ending.exchange(true)) return;
-  if (console_module_end) console_module_end();
-  write_out_whole_lines();
+// Ends the program by the signal, as a shell expects.
+[[noreturn]] void die_by(int sig) {
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigaction(sig, &dfl, nullptr);
@@ -156,14 +153,24 @@ void end_by_signal(int sig) {
   _exit(128 + sig);  // not reached: the signal's default action ends the program
 }
 
+// Gives the terminal back, writes out the whole lines of the open text files and cuts every
+// half line back, then ends the program by the signal. The ending signals stay held off
+// throughout (nothing here waits without bound), so nothing is written twice.
+void end_by_signal(int sig) {
+  sigprocmask(SIG_BLOCK, &ending_set, nullptr);
+  if (ending.exchange(true)) return;
+  if (console_module_end) console_module_end();
+  write_out_whole_lines();
+  die_by(sig);
+}
+
+// Runs on the fault handlers' stack, so that a signal coming with the stack nearly gone still
+// finds room. Of several signals the first decides: a later one leaves the end to it.
 void on_ending_signal(int sig) {
   int e = errno;
-  if (bounded_writes.load() > 0) {
-    int none = 0;  // the first signal is the one the program ends by
-    deferred_signal.compare_exchange_strong(none, sig);  // the write's end ends the program
-  } else
-    end_by_signal(sig);
-  errno = e;
+  int none = 0;
+  if (taken.compare_exchange_strong(none, sig) && bounded_writes.load() == 0) end_by_signal(sig);
+  errno = e;  // taken during a bounded write: the write's end ends the program
 }
 
 }  // namespace
@@ -172,31 +179,40 @@ void catch_ending_signals() {
   if (ending_caught.load()) return;
   sigemptyset(&ending_set);
   for (int sig : ending_signals) sigaddset(&ending_set, sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&ending_set, sig);
   ending_caught.store(true);
   // The handler runs with the other signals that touch files or the terminal held off.
   struct sigaction sa {};
   sa.sa_handler = on_ending_signal;
-  sa.sa_flags = SA_RESTART;
+  sa.sa_flags = SA_RESTART | SA_ONSTACK;
   sa.sa_mask = ending_set;
   sigaddset(&sa.sa_mask, SIGTSTP);
   sigaddset(&sa.sa_mask, SIGCONT);
-  for (int sig : ending_signals) {
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    if (sigismember(&ending_set, sig) != 1) continue;
     struct sigaction old {};
     sigaction(sig, &sa, &old);
     if (old.sa_handler == SIG_IGN) sigaction(sig, &old, nullptr);  // ignored (nohup): left so
   }
 }
 
+void release_holds() {
+  bounded_writes.store(0);
+  if (int sig = taken.load()) {
+    if (ending.load()) die_by(sig);  // a fault while the end by the signal wrote files out
+    end_by_signal(sig);
+  }
+  if (ending_caught.load()) sigprocmask(SIG_UNBLOCK, &ending_set, nullptr);
+}
+
 BoundedWrite::BoundedWrite(bool regular_file) : held_(regular_file) {
-  if (held_) bounded_writes.store(bounded_writes.load() + 1);
+  if (held_) bounded_writes.fetch_add(1);
 }
 
 BoundedWrite::~BoundedWrite() {
   if (!held_) return;
-  int left = bounded_writes.load() - 1;
-  bounded_writes.store(left);
-  if (left == 0)
-    if (int sig = deferred_signal.exchange(0)) end_by_signal(sig);
+  if (bounded_writes.fetch_sub(1) == 1)
+    if (int sig = taken.load()) end_by_signal(sig);
 }
 
 }  // namespace rt

@@ -1,7 +1,7 @@
 // Signals and processor faults, the runtime's own layer (never included by a program): the
 // fault handlers on a stack of their own, the frame walk of the error report, and the signals
-// that end a program (interrupt, quit, terminate, hang-up), which wait only for a bounded write
-// to a disk file so that no file is left with half a line or record.
+// that end a program (interrupt, quit, terminate, hang-up and the others), which wait only for a
+// bounded write to a disk file so that no file is left with half a line or record.
 #pragma once
 #include <cstdint>
 
@@ -26,10 +26,15 @@ void walk(Chain& c, std::uintptr_t fp, std::uintptr_t low);
 [[noreturn]] void report(int n, const Chain& c);
 
 // ---- Ending signals ----
-// Catches them from now on (unless they were ignored when the program started): done when the
-// first disk file opens for writing and when the console-control module takes the terminal.
-// Until then they end the program straight away, which loses nothing.
+// The signals whose default action ends the program, but the faults. Catches them from now on
+// (unless they were ignored when the program started): done at start when standard output is a
+// disk file, when the first disk file opens for writing and when the console-control module
+// takes the terminal. Until then they end the program straight away, which loses nothing.
 void catch_ending_signals();
+
+// The error stop is under way: no bounded write holds an ending signal any more (a fault may
+// have struck inside one), and one already taken ends the program now.
+void release_holds();
 
 // A write to a regular disk file, bounded in time: an ending signal that comes meanwhile waits
 // for its end, so that the file is never cut inside it. Nothing that can wait without bound

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 #include "fileio.h"
@@ -31,9 +32,28 @@ int utf8_encode(Char c, char out[4]) {
   return 3;
 }
 
+namespace {
+std::atomic<int> never_wait_fd{-1};
+}  // namespace
+
+void terminal_writes_never_wait(int fd) { never_wait_fd.store(fd); }
+
 // What a terminal does not take is lost: a failed write to a terminal is not the program's
 // failure.
-void terminal_write(const char* s, int n) { write_all(1, s, static_cast<std::size_t>(n)); }
+void terminal_write(const char* s, int n) {
+  int fd = never_wait_fd.load();
+  if (fd < 0) {
+    write_all(1, s, static_cast<std::size_t>(n));
+    return;
+  }
+  while (n > 0) {
+    ssize_t k = ::write(fd, s, static_cast<std::size_t>(n));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) return;
+    s += k;
+    n -= static_cast<int>(k);
+  }
+}
 
 void terminal_write_cp852(const unsigned char* b, int n) {
   char out[1024];

@@ -489,6 +489,126 @@ TEST_F(Files, ReportOnAStalledOutputStillEndsBySignal) {
   EXPECT_EQ(contents("kept.txt"), "whole\r\n");
 }
 
+// ---- Ending signals at the edge of the stack ----
+class Signals : public Files {
+ protected:
+  // Waits (2 s at most) for the child's end; kills it when it does not end.
+  static int wait_end(pid_t pid) {
+    int status = 0;
+    for (int i = 0; i < 200 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(10000);
+    if (!WIFSIGNALED(status) && !WIFEXITED(status)) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      ADD_FAILURE() << "the program did not end within 2 s";
+    }
+    return status;
+  }
+  // Lets the stack grow only `room` bytes below what it already takes, and returns the lowest
+  // address it may then reach.
+  static std::uintptr_t limit_stack(std::uintptr_t room) {
+    FILE* maps = fopen("/proc/self/maps", "r");
+    if (!maps) std::abort();
+    unsigned long from = 0, to = 0;
+    char line[512];
+    while (fgets(line, sizeof line, maps))
+      if (std::strstr(line, "[stack]")) std::sscanf(line, "%lx-%lx", &from, &to);
+    fclose(maps);
+    rlimit lim{};
+    getrlimit(RLIMIT_STACK, &lim);
+    lim.rlim_cur = to - from + room;
+    if (to == 0 || setrlimit(RLIMIT_STACK, &lim) != 0) std::abort();
+    return to - lim.rlim_cur;
+  }
+};
+
+// A recursion that writes a line longer than a text file's buffer at every level: the stack
+// runs out while the line is written to disk, where an ending signal waits for the write's end.
+// The report that follows waits on a full standard output, and an ending signal still ends it.
+__attribute__((noinline)) int write_at_every_level(TextFile& f, int depth) {
+  volatile char frame[16];
+  frame[0] = static_cast<char>(depth);
+  writeln(f) << w(depth, 300);
+  if (depth == bottom) return 0;  // never reached: the stack is gone long before
+  return write_at_every_level(f, depth + 1) + frame[0];
+}
+
+TEST_F(Signals, FaultInADiskWriteHoldsNoSignal) {
+  // The stack's start moves by a few bytes from run to run, so that the fault strikes at
+  // different points of the write.
+  for (int shift = 0; shift < 256; shift += 32) {
+    int reader;
+    pid_t pid = child_with_full_output(
+        false,
+        [shift] {
+          static TextFile f;
+          bind(f, "deep.txt"_t);
+          create(f);
+          limit_stack(128 * 1024);
+          volatile char* moved = static_cast<char*>(alloca(static_cast<std::size_t>(shift) + 1));
+          moved[0] = 0;
+          write_at_every_level(f, 1);
+        },
+        reader);
+    usleep(100000);  // the child has run out of stack and waits in its report long before this
+    kill(pid, SIGTERM);
+    int status = wait_end(pid);
+    close(reader);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << shift << ": " << status;
+  }
+}
+
+// Reads a byte of standard input by the system call itself, which takes no stack.
+void read_without_stack() {
+  static char byte;
+  long ret;
+  asm volatile("syscall"
+               : "=a"(ret)
+               : "0"(0L), "D"(0L), "S"(&byte), "d"(1L)
+               : "rcx", "r11", "memory");
+}
+std::uintptr_t stack_low = 0;
+// Descends until less than 256 bytes of stack are left, then waits for input there.
+__attribute__((noinline)) int descend(int depth) {
+  volatile char frame[16];
+  frame[0] = static_cast<char>(depth);
+  if (reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) - stack_low < 256) {
+    read_without_stack();
+    return 0;
+  }
+  return descend(depth + 1) + frame[0];
+}
+
+// An ending signal that comes with no room left on the stack for its handler still ends the
+// program by that signal, its text file in whole lines.
+TEST_F(Signals, EndingSignalAtTheStackEdge) {
+  int in[2];
+  ASSERT_EQ(pipe(in), 0);
+  fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    close(in[1]);
+    rt::start();
+    static TextFile f;
+    bind(f, "lines.txt"_t);
+    create(f);
+    for (int i = 1; i <= 20; ++i) writeln(f) << "line "_t << i;
+    write(f) << "half"_t;
+    stack_low = limit_stack(64 * 1024);
+    descend(1);
+    std::abort();
+  }
+  close(in[0]);
+  usleep(200000);  // the child waits at the stack's edge long before this
+  kill(pid, SIGTERM);
+  int status = wait_end(pid);
+  close(in[1]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  std::string lines;
+  for (int i = 1; i <= 20; ++i) lines += "line " + std::to_string(i) + "\r\n";
+  EXPECT_EQ(contents("lines.txt"), lines);
+}
+
 TEST(ErrorStop, HaltEndsWithItsCode) {
   auto r = run([] {
     write() << "bye"_t;

@@ -8,6 +8,7 @@ signal at once, as a shell expects, whatever it was doing when the signal came.
 import ctypes
 import os
 import random
+import resource
 import signal
 import subprocess
 import sys
@@ -18,6 +19,15 @@ import unittest
 BIN = None
 LINE = b"  15   45.3 Kiss Anna\r\n"
 ENDING = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGQUIT)
+# The other signals whose default action ends a program: they end it the same way.
+OTHER_ENDING = (signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGVTALRM, signal.SIGPROF,
+                signal.SIGXCPU, signal.SIGIO, signal.SIGPWR, signal.SIGSTKFLT, signal.SIGRTMIN,
+                signal.SIGRTMAX)
+
+
+def no_core():
+    """A signal whose default action dumps core leaves no core file behind."""
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
 
 def pupils(n):
@@ -60,9 +70,15 @@ def catches(pid, sig):
 
 
 class EndingSignals(unittest.TestCase):
-    def run_until_signal(self, program, typed, sig, folder):
+    def run_until_signal(self, program, typed, sig, folder, stdout=subprocess.PIPE,
+                         ignored=None):
+        def prepare():
+            no_core()
+            if ignored:
+                signal.signal(ignored, signal.SIG_IGN)
         proc = subprocess.Popen([os.path.join(BIN, program)], stdin=subprocess.PIPE,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=folder)
+                                stdout=stdout, stderr=subprocess.PIPE, cwd=folder,
+                                preexec_fn=prepare)
         proc.stdin.write(typed)
         proc.stdin.flush()
         time.sleep(0.05)
@@ -73,13 +89,51 @@ class EndingSignals(unittest.TestCase):
         return proc.returncode, err
 
     def test_pupil_line_written_before_the_signal_is_kept(self):
-        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGQUIT):
+        for sig in ENDING + OTHER_ENDING:
             with self.subTest(signal=sig.name), tempfile.TemporaryDirectory() as folder:
                 code, err = self.run_until_signal(
                     "pupilwrite", b"p.txt\r\n3\r\nKiss Anna\r\n15\r\n45.25\r\n", sig, folder)
                 self.assertEqual(code, -sig, err)
                 with open(os.path.join(folder, "p.txt"), "rb") as f:
                     self.assertEqual(f.read(), LINE)
+
+    def test_signal_ignored_at_start_stays_ignored(self):
+        with tempfile.TemporaryDirectory() as folder:
+            proc = subprocess.Popen([os.path.join(BIN, "pupilwrite")], stdin=subprocess.PIPE,
+                                    stdout=subprocess.DEVNULL, cwd=folder,
+                                    preexec_fn=lambda: signal.signal(signal.SIGUSR1, signal.SIG_IGN))
+            proc.stdin.write(b"p.txt\r\n3\r\nKiss Anna\r\n15\r\n45.25\r\n")
+            proc.stdin.flush()
+            wait_asleep(proc.pid)
+            time.sleep(0.1)
+            proc.send_signal(signal.SIGUSR1)
+            time.sleep(0.2)
+            self.assertIsNone(proc.poll(), "ended by an ignored signal")
+            proc.stdin.close()  # the input ends: the program stops at its next read
+            self.assertEqual(proc.wait(timeout=20), 100)
+
+    def test_standard_output_on_disk_keeps_what_was_written(self):
+        # A program waiting for its input, its standard output a disk file: everything it has
+        # written stands in the file when a signal ends it, as at its end.
+        cases = (("ifdemo2", b"", "Kérek két egész számot\r\n1. adat: "),
+                 ("pupilwrite", pupils(20).rsplit(b"Tanulo", 1)[0], None))
+        for program, typed, shown in cases:
+            for sig in (signal.SIGTERM, signal.SIGUSR1):
+                with self.subTest(program=program, signal=sig.name), \
+                        tempfile.TemporaryDirectory() as folder:
+                    log = os.path.join(folder, "log")
+                    with open(log, "wb") as out:
+                        code, err = self.run_until_signal(program, typed, sig, folder, stdout=out)
+                    self.assertEqual(code, -sig, err)
+                    if shown is None:  # the prompts up to the one it waits at
+                        full = subprocess.run([os.path.join(BIN, program)], input=typed,
+                                              capture_output=True, cwd=folder).stdout
+                        prompt = "Neve: ".encode("cp852")
+                        shown_bytes = full[:full.rindex(prompt) + len(prompt)]
+                        self.assertGreater(len(shown_bytes), 256)
+                    else:
+                        shown_bytes = shown.encode("cp852")
+                    self.assertEqual(contents(log), shown_bytes)
 
     def test_new_disk_table_keeps_its_lines(self):
         # diskcatalog's item 1 writes a new table: two disks typed, then the signal.
@@ -89,6 +143,10 @@ class EndingSignals(unittest.TestCase):
             self.assertEqual(code, -signal.SIGTERM, err)
             with open(os.path.join(folder, "hdd.TXT"), "rb") as f:
                 self.assertEqual(f.read(), b"1440 A\r\n 720 B\r\n")
+
+
+# The signals sent at random moments: the usual four, and three others that end a program.
+SENT = ENDING + (signal.SIGUSR1, signal.SIGALRM, signal.SIGXCPU)
 
 
 class SignalsAtAnyMoment(unittest.TestCase):
@@ -123,11 +181,11 @@ class SignalsAtAnyMoment(unittest.TestCase):
         self.run_whole(program, typed_path, made)
         length = time.monotonic() - start
         for i in range(runs):
-            sig = ENDING[i % len(ENDING)]
+            sig = SENT[i % len(SENT)]
             with tempfile.TemporaryDirectory() as folder, open(typed_path, "rb") as typed:
                 proc = subprocess.Popen([os.path.join(BIN, program)], stdin=typed,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                        cwd=folder)
+                                        cwd=folder, preexec_fn=no_core)
                 time.sleep(self.rand.uniform(0, length))
                 proc.send_signal(sig)
                 _, err = proc.communicate(timeout=20)
@@ -260,6 +318,116 @@ class SecondSignal(unittest.TestCase):
             got = contents(os.path.join(folder, "p.txt"))
             line = b"   1    2.0 A\r\n"
             self.assertTrue(got and got == line * (len(got) // len(line)), got)
+
+
+PTRACE_SINGLESTEP, PTRACE_CONT = 9, 7
+
+
+class Tracee:
+    """A program under ptrace, stopped at its start; its standard input a file, its output
+    discarded."""
+
+    def __init__(self, program, typed_path, folder):
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
+        self.libc.ptrace.restype = ctypes.c_long
+        self.pid = os.fork()
+        if self.pid == 0:
+            try:
+                os.dup2(os.open(typed_path, os.O_RDONLY), 0)
+                os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
+                os.chdir(folder)
+                self.libc.ptrace(PTRACE_TRACEME, 0, None, None)
+                os.execv(os.path.join(BIN, program), [program])
+            finally:
+                os._exit(127)
+        os.waitpid(self.pid, 0)
+        self.libc.ptrace(PTRACE_SETOPTIONS, self.pid, None,
+                         ctypes.c_void_p(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL))
+        self.status = None
+        self.pending = 0  # a signal stopped on its way, delivered at the next resume
+
+    def resume(self, request):
+        """Resumes by the request; returns the signal of the stop that follows (SIGTRAP after a
+        step, SIGTRAP | 0x80 at a system call), or None once the program has ended."""
+        self.libc.ptrace(request, self.pid, None, ctypes.c_void_p(self.pending))
+        self.pending = 0
+        _, status = os.waitpid(self.pid, 0)
+        if os.WIFEXITED(status) or os.WIFSIGNALED(status):
+            self.status = status
+            return None
+        sig = os.WSTOPSIG(status)
+        if sig not in (signal.SIGTRAP, signal.SIGTRAP | 0x80):
+            self.pending = sig
+        return sig
+
+    def registers(self):
+        regs = Registers()
+        self.libc.ptrace(PTRACE_GETREGS, self.pid, None, ctypes.byref(regs))
+        return regs
+
+    def blocked(self, sig):
+        with open(f"/proc/{self.pid}/status") as f:
+            mask = next(int(l.split()[1], 16) for l in f if l.startswith("SigBlk:"))
+        return bool(mask >> (sig - 1) & 1)
+
+    def to_first_signal(self, sig):
+        """Runs to the first write to "par.dat" and sends sig at its start; returns once the
+        program has taken it (the first instruction of its handler)."""
+        entering = True
+        while True:
+            stop = self.resume(PTRACE_SYSCALL)
+            if stop == signal.SIGTRAP | 0x80:
+                regs = self.registers()
+                if entering and regs.orig_rax == SYS_WRITE and regs.rdi > 2:
+                    os.kill(self.pid, sig)
+                    break
+                entering = not entering
+        self.resume(PTRACE_SYSCALL)  # the write's end
+        while self.resume(PTRACE_SINGLESTEP) != sig:  # on its way
+            pass
+        self.resume(PTRACE_SINGLESTEP)  # delivered: at the handler's first instruction
+
+    def finish(self):
+        while self.status is None:
+            self.resume(PTRACE_CONT)
+        return self.status
+
+
+class SecondSignalSweep(unittest.TestCase):
+    def test_second_signal_never_decides_the_end(self):
+        # SIGINT comes while a record of "par.dat" is written; SIGTERM follows it at every
+        # instruction from there until the program has ended, one run for each. The program
+        # always ends by SIGINT, the first signal, "par.dat" in whole records.
+        with tempfile.TemporaryDirectory() as folder:
+            typed = os.path.join(folder, "pairs")
+            with open(typed, "wb") as f:
+                f.write(pairs(3))
+            # A first run counts the instructions after the first signal, and notes those where
+            # SIGTERM could be delivered at all.
+            t = Tracee("couplewrite", typed, folder)
+            t.to_first_signal(signal.SIGINT)
+            open_at, steps = [], 0
+            while t.status is None:
+                if not t.blocked(signal.SIGTERM):
+                    open_at.append(steps)
+                t.resume(PTRACE_SINGLESTEP)
+                steps += 1
+            self.assertTrue(os.WIFSIGNALED(t.status) and os.WTERMSIG(t.status) == signal.SIGINT)
+            self.assertTrue(open_at, "SIGTERM was never deliverable")
+            for k in range(open_at[-1] + 1):
+                t = Tracee("couplewrite", typed, folder)
+                t.to_first_signal(signal.SIGINT)
+                for _ in range(k):
+                    t.resume(PTRACE_SINGLESTEP)
+                os.kill(t.pid, signal.SIGTERM)
+                status = t.finish()
+                with self.subTest(step=k):
+                    self.assertTrue(os.WIFSIGNALED(status), status)
+                    self.assertEqual(os.WTERMSIG(status), signal.SIGINT)
+                self.assertEqual(len(contents(os.path.join(folder, "par.dat"))) % 52, 0)
+            print(f"\nsecond signal sent at {open_at[-1] + 1} instructions, "
+                  f"{len(open_at)} of them with it deliverable", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -598,8 +598,38 @@ def control_bytes():
         s.end(exit_code=0)
 
 
+def stalled_terminal():
+    """A terminal that stops taking output (its reader stopped, a frozen window) holds no
+    signal off: a program whose line editor waits in a write of its echo ends by SIGTERM at
+    once, and gives the terminal back."""
+    keys = b"7" * 200 + b"\x1b[H\x1b[F" * 1000  # Home and End over a long line: much echo
+    for program, prompt in (("quadroots1", "A: "), ("numerikus", "sor: "),
+                            ("coupleread2", "Korhatár: ")):
+        with Session(program, files={"par.dat": b""}) as s:
+            s.expect(prompt)
+            s.wait_editor_mode()
+            s.type(keys)
+            # Nothing is read from the terminal from here on: the program's writes fill it up
+            # until it waits in a write to its standard output.
+            for _ in deadline_loop(f"{program} to wait in a write to the terminal"):
+                with open(f"/proc/{s.pid}/syscall") as f:
+                    if f.read().split()[:2] == ["1", "0x1"]:
+                        break
+            os.kill(s.pid, signal.SIGTERM)
+            end = time.monotonic() + 2
+            while time.monotonic() < end:
+                if select.select([s.report], [], [], 0.05)[0]:
+                    break
+            else:
+                raise Failure(f"{program}: SIGTERM held off by a write to a stalled terminal")
+            try:
+                s.end(signal_number=signal.SIGTERM)
+            except Failure as e:
+                raise Failure(f"{program}: {e}")
+
+
 CASES = [editor_keys, interrupts, suspend, suspend_redraw, line_end, typeahead, broken_utf8,
-         redirected_output, typed_file_name, control_bytes]
+         redirected_output, typed_file_name, control_bytes, stalled_terminal]
 
 
 def main():
