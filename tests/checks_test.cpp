@@ -39,7 +39,7 @@ constexpr const char* largest = "2147483647\r\n";
 constexpr const char* smallest = "-2147483648\r\n";
 
 class Checks : public ::testing::TestWithParam<CheckCase> {};
-TEST_P(Checks, StopWithTheirNumberOrGiveTheirValue) {
+TEST_P(Checks, Outcome) {
   auto r = run(GetParam().body, GetParam().typed);
   EXPECT_EQ(r.exit_code, GetParam().exit_code) << GetParam().name;
   EXPECT_EQ(report_form(r.out), GetParam().out) << GetParam().name;
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                               readln(i32);
                               i32 = mod(i32, -1);
                             }),
-                      stops("smallest value divided by -1 with the operator", smallest, 215,
+                      stops("operator division of the smallest by -1", smallest, 215,
                             [] {
                               readln(i32);
                               i32 = i32 / -1;
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                               writeln() << round(real) + round(real);
                             }),
                       stops("division by zero", "", 200, [] { i16 = rt::div(5, i16 - i16); }),
-                      stops("whole-number operator division by a zero read", "7\r\n", 200,
+                      stops("operator division by a zero read", "7\r\n", 200,
                             [] {
                               readln(i32);
                               readln(i16);  // nothing typed: 0

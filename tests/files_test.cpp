@@ -31,7 +31,7 @@ struct Scratch {
   }
 };
 
-TEST(BoundedText, LengthByteAboveCapacityShowsOnlyTheTextsOwnCharacters) {
+TEST(BoundedText, LengthByteAboveCapacityShowsOnlyItsCharacters) {
   struct Image {
     rt::Str<5> s;
     rt::Char after[3];
@@ -91,7 +91,7 @@ TEST(TypedFile, AnEmptyNameCannotBeReadBack) {
   EXPECT_EQ(f.fd, -1);
 }
 
-TEST(BoundedText, StoragePositionZeroIsTheLengthByteAndSetLengthKeepsTheCharacters) {
+TEST(BoundedText, Storage0IsTheLengthAndSetLengthKeepsCharacters) {
   rt::Str<5> s = rt::TextView(reinterpret_cast<const rt::Char*>("abc"), 3);
   EXPECT_EQ(s.storage(0), 3);
   EXPECT_EQ(s.storage(3), 'c');

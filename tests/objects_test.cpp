@@ -110,7 +110,7 @@ TEST(ObjectCheckDeathTest, ReleaseOfABrokenInstanceStopsWith210) {
   }
 }
 
-TEST(ObjectCheckDeathTest, ReleaseAfterTheLinkWasClearedStopsWith210) {
+TEST(ObjectCheckDeathTest, ReleaseWithTheLinkClearedStopsWith210) {
   EXPECT_EXIT(
       {
         report_on_stderr();
@@ -150,7 +150,7 @@ TEST(VirtualMethod, IsTakenFromTheTableTheInstanceIsLinkedTo) {
   }
 }
 
-TEST(ObjectCheckDeathTest, VirtualCallWithoutAValidTableStopsWith210) {
+TEST(ObjectCheckDeathTest, VirtualCallWithNoValidTableStopsWith210) {
   using Method = void (*)(Thing*);
   static const rt::MethodTable unbalanced = {16, 16, nullptr, first_slots};
   for (const rt::MethodTable* table : {static_cast<const rt::MethodTable*>(nullptr), &unbalanced}) {

@@ -49,7 +49,7 @@ struct FailCase {
   int exit_code;
 };
 class ReadingFailures : public ::testing::TestWithParam<FailCase> {};
-TEST_P(ReadingFailures, StopWithTheirNumber) {
+TEST_P(ReadingFailures, Outcome) {
   auto p = GetParam();
   auto r = run(
       [p] {

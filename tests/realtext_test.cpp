@@ -368,7 +368,7 @@ const WriteCase kWriteCases[] = {
 
 class RealWriting : public ::testing::TestWithParam<WriteCase> {};
 
-TEST_P(RealWriting, GivesItsText) {
+TEST_P(RealWriting, Text) {
   const WriteCase& c = GetParam();
   EXPECT_EQ(one_as_program([&c] { return written(c.value, c.kind, c.width, c.decimals); }),
             c.expected);
@@ -405,7 +405,7 @@ const RealReadCase kRealReadCases[] = {
 
 class RealReading : public ::testing::TestWithParam<RealReadCase> {};
 
-TEST_P(RealReading, ValueOrFailurePosition) {
+TEST_P(RealReading, ValueOrFailure) {
   const RealReadCase& c = GetParam();
   const std::string got = one_as_program([&c] {
     long double value = 7;

@@ -131,7 +131,7 @@ TEST(Sets, MembershipAndOperations) {
 
 // ---- Arrays ----
 
-TEST(Arrays, ConstantArraysAreCheckedAndCharacterArraysWrittenAsTexts) {
+TEST(Arrays, ConstantArraysAreCheckedAndCharArraysWrittenAsTexts) {
   auto r = run([] {
     static const Array<Char, 1, 8> heading = char_array<1, 8>("Eredmény"_t);
     static const Array<Int16, 1, 3> data = {7, 8, 9};

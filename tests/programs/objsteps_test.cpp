@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "fileio.h"
-
 #include "../../feladatok/feladat11/minta_05/minta5u.h"
 #include "../../feladatok/feladat11/minta_06/minta6u2.h"
 #include "../../feladatok/feladat11/minta_07/minta7u2.h"
 #include "../../feladatok/feladat11/minta_08/minta8u2.h"
 #include "../../feladatok/feladat11/minta_09/minta9u2.h"
+#include "fileio.h"
 #include "rt.h"
 
 namespace {
@@ -27,7 +26,7 @@ T* made_by_INIT() {
   return construct<T>([](T* self) { self->INIT(1, 2); });
 }
 
-TEST(ObjectSeriesHeap, InitTakesThreeRealsAndReleaseGivesThemBackBeforeTheInstance) {
+TEST(ObjectSeriesHeap, InitTakesThreeRealsReleaseReturnsThemFirst) {
   using minta5u::ADAT;
   const std::size_t before = heap_blocks_in_use();
   ADAT* PW = made_by_INIT<ADAT>();
@@ -39,7 +38,8 @@ TEST(ObjectSeriesHeap, InitTakesThreeRealsAndReleaseGivesThemBackBeforeTheInstan
   EXPECT_EQ(heap_blocks_in_use(), before);
 }
 
-// objstep6 to objstep9: both instances, the descendant's made by the inherited INIT, leave nothing behind.
+// objstep6 to objstep9: both instances, the descendant's made by the inherited INIT, leave nothing
+// behind.
 template <class A, class B>
 void both_instances_given_back() {
   const std::size_t before = heap_blocks_in_use();
@@ -54,7 +54,7 @@ void both_instances_given_back() {
   EXPECT_EQ(heap_blocks_in_use(), before);
 }
 
-TEST(ObjectSeriesHeap, EveryStepGivesBackBothInstancesAndTheirReals) {
+TEST(ObjectSeriesHeap, EveryStepGivesBackInstancesAndTheirReals) {
   both_instances_given_back<minta6u1::ADAT, minta6u2::BADAT>();
   both_instances_given_back<minta7u1::ADAT, minta7u2::BADAT>();
   both_instances_given_back<minta8u1::ADAT, minta8u2::BADAT>();
@@ -74,11 +74,10 @@ std::string printed_by_VEGREHAJT() {
   return out;
 }
 
-TEST(ObjectSeriesBinding, StepNineFollowsTheInstancesTableNotThePointersType) {
+TEST(ObjectSeriesBinding, StepNineFollowsInstanceNotPointerType) {
   using minta9u1::ADAT, minta9u2::BADAT;
   EXPECT_EQ((printed_by_VEGREHAJT<ADAT, ADAT>()), bytes("Mértani közép:  1.41\r\n"_t));
-  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>()),
-            bytes("Számtani közép:  1.50\r\n"_t));
+  EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>()), bytes("Számtani közép:  1.50\r\n"_t));
 }
 
 TEST(ObjectSeriesBinding, StepEightStaysWithTheAncestorsSzamol) {
@@ -86,7 +85,7 @@ TEST(ObjectSeriesBinding, StepEightStaysWithTheAncestorsSzamol) {
   EXPECT_EQ((printed_by_VEGREHAJT<ADAT, BADAT>()), bytes("Mértani közép:  1.41\r\n"_t));
 }
 
-TEST(ObjectSeriesDeathTest, StepNineUnlinkedVirtualCallStopsWith210AndCallsNothing) {
+TEST(ObjectSeriesDeathTest, StepNineUnlinkedCallOnlyStopsWith210) {
   EXPECT_EXIT(
       {
         write_out_and_close_all();
