@@ -516,8 +516,8 @@ void enter_raw_mode() {
   raw.c_cc[VSUSP] = _POSIX_VDISABLE;
   open_handler_out();
   rt::catch_ending_signals();  // their handler gives the terminal back first
-  catch_signal(SIGTSTP, on_suspend, SA_RESTART);
-  catch_signal(SIGCONT, on_continue, SA_RESTART);
+  catch_signal(SIGTSTP, on_suspend, SA_RESTART | SA_ONSTACK);
+  catch_signal(SIGCONT, on_continue, SA_RESTART | SA_ONSTACK);
   editing = 1;
   if (tcsetattr(0, TCSANOW, &raw) != 0) {
     editing = 0;

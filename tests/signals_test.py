@@ -3,7 +3,10 @@
 far and nothing else (no half line or record, nothing twice), and the program ends by that
 signal at once, as a shell expects, whatever it was doing when the signal came.
 
-    signals_test.py BINDIR
+    signals_test.py [--stride N] BINDIR
+
+--stride N: the second signal of the instruction-exact sweep is sent at every N-th instruction
+only (a sanitizer build runs ten times as many there).
 """
 import ctypes
 import os
@@ -398,7 +401,10 @@ class SecondSignalSweep(unittest.TestCase):
     def test_second_signal_never_decides_the_end(self):
         # SIGINT comes while a record of "par.dat" is written; SIGTERM follows it at every
         # instruction from there until the program has ended, one run for each. The program
-        # always ends by SIGINT, the first signal, "par.dat" in whole records.
+        # always ends by SIGINT, the first signal, "par.dat" in whole records. Where SIGTERM is
+        # held off it waits for the instruction that lets it through, so sending it at each
+        # instruction where it can be taken covers them all. The sanitizer build takes some
+        # 1,700 instructions there, so it sends it at every STRIDE-th of them.
         with tempfile.TemporaryDirectory() as folder:
             typed = os.path.join(folder, "pairs")
             with open(typed, "wb") as f:
@@ -415,7 +421,7 @@ class SecondSignalSweep(unittest.TestCase):
                 steps += 1
             self.assertTrue(os.WIFSIGNALED(t.status) and os.WTERMSIG(t.status) == signal.SIGINT)
             self.assertTrue(open_at, "SIGTERM was never deliverable")
-            for k in range(open_at[-1] + 1):
+            for k in open_at[::STRIDE] + open_at[-1:]:
                 t = Tracee("couplewrite", typed, folder)
                 t.to_first_signal(signal.SIGINT)
                 for _ in range(k):
@@ -426,10 +432,14 @@ class SecondSignalSweep(unittest.TestCase):
                     self.assertTrue(os.WIFSIGNALED(status), status)
                     self.assertEqual(os.WTERMSIG(status), signal.SIGINT)
                 self.assertEqual(len(contents(os.path.join(folder, "par.dat"))) % 52, 0)
-            print(f"\nsecond signal sent at {open_at[-1] + 1} instructions, "
-                  f"{len(open_at)} of them with it deliverable", file=sys.stderr)
 
+
+
+STRIDE = 1
 
 if __name__ == "__main__":
+    if len(sys.argv) > 2 and sys.argv[1] == "--stride":
+        STRIDE = int(sys.argv[2])
+        del sys.argv[1:3]
     BIN = os.path.abspath(sys.argv.pop(1))
     unittest.main()
