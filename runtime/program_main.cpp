@@ -1,5 +1,4 @@
 // The entry point of every program: the runtime's start, the program's main body, the end.
-#include "errors.h"
 #include "start.h"
 
 int main() {

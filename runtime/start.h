@@ -1,4 +1,4 @@
-// The program's start: what runs before the main body.
+// The program's start and end: what runs before the main body and after it.
 #pragma once
 
 // The program's main body, defined by each program.
@@ -7,6 +7,8 @@ void main_body();
 namespace rt {
 // Sets the floating-point unit, the fault handlers and the terminal layer.
 void start();
+// Ends the program with exit code n after writing out standard output.
+[[noreturn]] void halt(int n = 0);
 // The terminal layer: translation of standard input and output when they are terminals.
 void start_terminal();
 // Set by the console-control module when a program contains it; run at start.

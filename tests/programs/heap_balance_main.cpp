@@ -4,7 +4,6 @@
 // expects, so the program's own dialogue cases show the balance.
 #include <cstddef>
 
-#include "errors.h"
 #include "heap.h"
 #include "io.h"
 #include "start.h"
