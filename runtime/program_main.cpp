@@ -2,7 +2,7 @@
 #include "start.h"
 
 int main() {
-  rt::start();
+  rt::start(__builtin_frame_address(0));
   main_body();
   rt::halt(0);
 }

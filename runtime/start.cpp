@@ -42,10 +42,10 @@ void set_fpu_control() {
 
 }  // namespace
 
-void start() {
-  // Every frame of the program lies below the caller's frame record.
-  auto* frame = static_cast<const std::uintptr_t*>(__builtin_frame_address(0));
-  std::uintptr_t stack_top = frame[0] + 16;
+void start(const void* caller_frame) {
+  // The stack's top lies just above the caller's frame record (the frame pointer it saved and
+  // its return address).
+  std::uintptr_t stack_top = reinterpret_cast<std::uintptr_t>(caller_frame) + 16;
   reserve_standard_handles();
   // Memory running out anywhere (heap blocks, their register, buffers, the C++ library) is the
   // heap-exhausted stop, never an exception.

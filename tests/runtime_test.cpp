@@ -427,7 +427,7 @@ pid_t child_with_full_output(bool non_blocking, const std::function<void()>& bod
     dup2(out[1], 1);
     close(out[0]);
     close(out[1]);
-    rt::start();
+    rt::start(__builtin_frame_address(0));
     int flags = fcntl(1, F_GETFL);
     fcntl(1, F_SETFL, flags | O_NONBLOCK);
     static char fill[4096];

@@ -11,7 +11,7 @@
 using namespace rt;
 
 int main() {
-  start();
+  start(__builtin_frame_address(0));
   const std::size_t before = heap_blocks_in_use();
   main_body();
   const std::size_t left = heap_blocks_in_use() - before;
