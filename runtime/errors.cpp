@@ -1,13 +1,10 @@
-// The program's start and end, and the run-time error stop with its report.
+// The run-time error stop with its report.
 #include "errors.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstdint>
-#include <new>
 
 #include "fileio.h"
 #include "io.h"
@@ -17,9 +14,6 @@
 extern "C" char __executable_start;
 
 namespace rt {
-
-void (*console_module_start)() = nullptr;
-void (*console_module_end)() = nullptr;
 
 namespace {
 
@@ -82,30 +76,6 @@ char* put_hex(char* p, std::uint32_t v) {
   _exit(n);
 }
 
-namespace {
-
-// A closed standard handle gets /dev/null in its place, so that no file the program opens can
-// take its number: a closed standard input reads as ended, and writes to a closed standard
-// output fail (it is open for reading only), as writes to a full disk do.
-void reserve_standard_handles() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    int got = ::open("/dev/null", fd == 2 ? O_WRONLY : O_RDONLY);
-    if (got >= 0 && got != fd) {
-      dup2(got, fd);
-      ::close(got);
-    }
-  }
-}
-
-// 64-bit significand, round to nearest; invalid operation, division by zero and overflow fault.
-void set_fpu_control() {
-  unsigned short cw = 0x1332;
-  asm volatile("fldcw %0" ::"m"(cw));
-}
-
-}  // namespace
-
 // The calling levels are taken from this routine's own frame on: its return address is the
 // failing point.
 [[noreturn]] __attribute__((noinline)) void run_error(int n) {
@@ -113,29 +83,6 @@ void set_fpu_control() {
   auto fp = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
   walk(c, fp, fp);
   report(n, c);
-}
-
-[[noreturn]] void halt(int n) {
-  write_out_and_close_all();
-  if (console_module_end) console_module_end();
-  _exit(n);
-}
-
-void start() {
-  // Every frame of the program lies below the caller's frame record.
-  auto* frame = static_cast<const std::uintptr_t*>(__builtin_frame_address(0));
-  std::uintptr_t stack_top = frame[0] + 16;
-  reserve_standard_handles();
-  // Memory running out anywhere (heap blocks, their register, buffers, the C++ library) is the
-  // heap-exhausted stop, never an exception.
-  std::set_new_handler([] { run_error(err_heap_exhausted); });
-  set_fpu_control();
-  install_fault_handlers(stack_top);
-  input.console = isatty(0) == 1;
-  output.console = isatty(1) == 1;
-  note_standard_output();
-  start_terminal();
-  if (console_module_start) console_module_start();
 }
 
 }  // namespace rt

@@ -1,4 +1,4 @@
-// The run-time error stop and the program's end.
+// The run-time error stop.
 #pragma once
 
 namespace rt {
@@ -32,7 +32,9 @@ enum : int {
 // Stops the program with run-time error n: the report, then exit code n.
 [[noreturn]] void run_error(int n);
 
-// Ends the program with exit code n after writing out standard output.
-[[noreturn]] void halt(int n = 0);
+// The stop's report, with the calling levels c (signals.h): the runtime's own, for the fault
+// handler too.
+struct Chain;
+[[noreturn]] void report(int n, const Chain& c);
 
 }  // namespace rt

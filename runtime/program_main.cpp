@@ -1,9 +1,8 @@
 // The entry point of every program: the runtime's start, the program's main body, the end.
-#include "errors.h"
 #include "start.h"
 
 int main() {
-  rt::start();
+  rt::start(__builtin_frame_address(0));
   main_body();
   rt::halt(0);
 }

@@ -22,9 +22,6 @@ struct Chain {
 // above the last, so a chain that was overwritten ends the walk, never the program.
 void walk(Chain& c, std::uintptr_t fp, std::uintptr_t low);
 
-// The error stop's report (errors.cpp), from the fault handler too.
-[[noreturn]] void report(int n, const Chain& c);
-
 // ---- Ending signals ----
 // The signals whose default action ends the program, but the faults. Catches them from now on
 // (unless they were ignored when the program started): done at start when standard output is a

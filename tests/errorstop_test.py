@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """The run-time error stop of real programs as a shell meets it: the same report from one start
-to the next, and the stop's own exit code whatever becomes of standard output.
+to the next, and the stop's own exit code whatever becomes of standard output. With --lto, the
+report's calling levels in a link-time optimised build (fiveintstats and deepstop).
 
     errorstop_test.py BINDIR
+    errorstop_test.py --lto LTO_BINDIR
 """
 import os
+import argparse
 import re
 import subprocess
 import sys
@@ -53,6 +56,65 @@ class ErrorStop(unittest.TestCase):
         self.assertEqual(p.stderr, b"")
 
 
+def functions(program):
+    """The program's functions as (start, end, name) relative to its load address, the name
+    without parameters or clone suffix."""
+    listing = subprocess.run(["nm", "-C", "-S", "--defined-only", program], capture_output=True,
+                             text=True, check=True).stdout
+    load, found = None, []
+    for line in listing.splitlines():
+        fields = line.split(maxsplit=3)
+        if len(fields) == 3 and fields[2] == "__executable_start":
+            load = int(fields[0], 16)
+        elif len(fields) == 4 and fields[2] in "tTW":
+            start = int(fields[0], 16)
+            found.append((start, start + int(fields[1], 16), fields[3].split("(")[0]))
+    return [(start - load, end - load, name) for start, end, name in found]
+
+
+class CallLevelsLinkTimeOptimised(unittest.TestCase):
+    """The start is inlined into the entry point here; the report still finds the stack's top."""
+
+    def stop(self, program, typed, number):
+        """Runs program on typed, which must stop it with run-time error `number`; returns the
+        report's addresses, the failing point first (the same as the first level)."""
+        path = os.path.join(BIN, program)
+        p = subprocess.run([path], input=typed, stdout=subprocess.PIPE, timeout=20)
+        self.assertEqual(p.returncode, number, p.stdout[-300:])
+        m = REPORT.search(p.stdout)
+        self.assertTrue(m, p.stdout[-300:])
+        self.assertEqual(int(m.group(1)), number)
+        levels = [int(a, 16) for a in re.findall(rb"\$([0-9A-F]{8})", m.group(3))]
+        self.assertEqual(int(m.group(2), 16), levels[0], m.group(0))
+        size = os.path.getsize(path)
+        for address in levels:
+            self.assertTrue(0 < address < size, m.group(0))
+        return levels
+
+    def test_stack_overflow_stops_with_202(self):
+        self.stop("deepstop", b"0\n", 202)
+
+    def test_stop_three_calls_deep_names_each_level(self):
+        path = os.path.join(BIN, "deepstop")
+        table = functions(path)
+        names = [next((name for start, end, name in table if start <= a < end), hex(a))
+                 for a in self.stop("deepstop", b"40000\n", 201)]
+        self.assertEqual(names[:3], ["THREE", "TWO", "ONE"], names)
+        # main_body's level, which may be inlined into main
+        self.assertIn(names[3:4], (["main_body"], ["main"]), names)
+
+    def test_real_program_reports_its_levels(self):
+        self.assertGreater(len(self.stop("fiveintstats", b"10\n" * 5, 201)), 1)
+
+
 if __name__ == "__main__":
-    BIN = os.path.abspath(sys.argv.pop(1))
-    unittest.main()
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("bindir", nargs="?", metavar="BINDIR")
+    parser.add_argument("--lto", metavar="LTO_BINDIR")
+    args, rest = parser.parse_known_args()
+    if bool(args.bindir) == bool(args.lto):
+        parser.error("give either BINDIR or --lto LTO_BINDIR")
+    BIN = os.path.abspath(args.lto or args.bindir)
+    suite = CallLevelsLinkTimeOptimised if args.lto else ErrorStop
+    unittest.main(argv=sys.argv[:1] + rest, defaultTest=suite.__name__)

@@ -20,7 +20,7 @@ Outcome run(const std::function<void()>& body, const std::string& typed) {
     dup2(out[1], 1);
     close(in[1]);
     close(out[0]);
-    rt::start();
+    rt::start(__builtin_frame_address(0));
     body();
     rt::halt(0);
   }

@@ -427,7 +427,7 @@ pid_t child_with_full_output(bool non_blocking, const std::function<void()>& bod
     dup2(out[1], 1);
     close(out[0]);
     close(out[1]);
-    rt::start();
+    rt::start(__builtin_frame_address(0));
     int flags = fcntl(1, F_GETFL);
     fcntl(1, F_SETFL, flags | O_NONBLOCK);
     static char fill[4096];
@@ -588,7 +588,7 @@ TEST_F(Signals, EndingSignalAtTheStackEdge) {
   if (pid == 0) {
     dup2(in[0], 0);
     close(in[1]);
-    rt::start();
+    rt::start(__builtin_frame_address(0));
     static TextFile f;
     bind(f, "lines.txt"_t);
     create(f);

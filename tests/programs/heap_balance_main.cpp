@@ -4,7 +4,6 @@
 // expects, so the program's own dialogue cases show the balance.
 #include <cstddef>
 
-#include "errors.h"
 #include "heap.h"
 #include "io.h"
 #include "start.h"
@@ -12,7 +11,7 @@
 using namespace rt;
 
 int main() {
-  start();
+  start(__builtin_frame_address(0));
   const std::size_t before = heap_blocks_in_use();
   main_body();
   const std::size_t left = heap_blocks_in_use() - before;
