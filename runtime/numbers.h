@@ -16,7 +16,9 @@ namespace rt {
 // always inlined, so the stop's report names the place in the program. Division and remainder
 // stop with 200 for a zero divisor and with 215 for the one quotient that leaves the range (the
 // smallest value divided by -1). None of them takes a real: a real becomes whole only by round
-// or trunc. `Whole` is the plain type of bounds and of parameters that take either width.
+// or trunc. A boolean, an enumerator or an unsigned 64-bit value is no whole number either: mixed
+// with a checked one it does not compile. `Whole` is the plain type of bounds and of parameters
+// that take either width.
 using Whole = std::int64_t;
 
 template <int Bits>
@@ -26,13 +28,20 @@ using Whole64 = WholeValue<64>;
 template <Whole Lo, Whole Hi, int Err>
 class Ranged;
 
-// The width in which a whole operand computes, 32 or 64 bits; 0 for anything that is not a whole
-// number (a real, a boolean, an enumeration).
+// The width in which a whole operand computes: 32 or 64 bits, the narrowest whose signed range
+// holds all its values; 0 for anything that is not a whole number (a real, a boolean, an
+// enumeration, an unsigned 64-bit integer).
 template <class T>
-inline constexpr int width_of =
-    std::is_integral_v<T> && !std::is_same_v<T, bool>
-        ? (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>) ? 32 : 64)
-        : 0;
+constexpr int whole_width() {
+  if constexpr (!std::is_integral_v<T> || std::is_same_v<T, bool>)
+    return 0;
+  else
+    return std::numeric_limits<T>::digits <= 31   ? 32
+           : std::numeric_limits<T>::digits <= 63 ? 64
+                                                  : 0;
+}
+template <class T>
+inline constexpr int width_of = whole_width<T>();
 template <int Bits>
 inline constexpr int width_of<WholeValue<Bits>> = Bits;
 template <Whole Lo, Whole Hi, int Err>
@@ -43,6 +52,11 @@ concept WholeOperand = (width_of<std::remove_cvref_t<T>> != 0);
 // One of the runtime's whole-number types, as opposed to a plain C++ integer.
 template <class T>
 concept CheckedWhole = WholeOperand<T> && !std::is_integral_v<std::remove_cvref_t<T>>;
+// What C++ would silently turn into an int or a long: a boolean, an enumerator, an integer that
+// is no whole operand.
+template <class T>
+concept UncheckedOperand = std::is_enum_v<std::remove_cvref_t<T>> ||
+    (std::is_integral_v<std::remove_cvref_t<T>> && !WholeOperand<T>);
 
 template <int Bits>
 class WholeValue {
@@ -114,6 +128,27 @@ template <class A, class B>
 [[gnu::always_inline]] inline auto operator%(const A& a, const B& b) requires WholeOperands<A, B> {
   return compute<Op::remainder, ResultOf<A, B>>(ResultOf<A, B>(a), ResultOf<A, B>(b));
 }
+// A checked whole number mixed with an unchecked operand: these win over the built-in operators
+// (which would compute it unchecked, through the conversion to int), and do not compile.
+template <class A, class B>
+concept MixedWithUnchecked = (CheckedWhole<A> && UncheckedOperand<B>) ||
+                             (UncheckedOperand<A> && CheckedWhole<B>);
+template <class A, class B>
+requires MixedWithUnchecked<A, B>
+void operator+(const A&, const B&) = delete;
+template <class A, class B>
+requires MixedWithUnchecked<A, B>
+void operator-(const A&, const B&) = delete;
+template <class A, class B>
+requires MixedWithUnchecked<A, B>
+void operator*(const A&, const B&) = delete;
+template <class A, class B>
+requires MixedWithUnchecked<A, B>
+void operator/(const A&, const B&) = delete;
+template <class A, class B>
+requires MixedWithUnchecked<A, B>
+void operator%(const A&, const B&) = delete;
+
 template <CheckedWhole A>
 [[gnu::always_inline]] inline auto operator-(const A& a) {
   return compute<Op::subtract, decltype(value_of(a))>(0, value_of(a));
