@@ -17,15 +17,16 @@ namespace rt {
 // stop with 200 for a zero divisor and with 215 for the one quotient that leaves the range (the
 // smallest value divided by -1). None of them takes a real: a real becomes whole only by round
 // or trunc. A boolean, an enumerator or an unsigned 64-bit value is no whole number either: mixed
-// with a checked one it does not compile. `Whole` is the plain type of bounds and of parameters
-// that take either width.
-using Whole = std::int64_t;
+// with a checked one it does not compile.
+// `UncheckedInt64`, a plain 64-bit integer whose arithmetic nothing checks, is the type of bounds
+// and of parameters that take either width.
+using UncheckedInt64 = std::int64_t;
 
 template <int Bits>
 class WholeValue;
 using Whole32 = WholeValue<32>;
 using Whole64 = WholeValue<64>;
-template <Whole Lo, Whole Hi, int Err>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi, int Err>
 class Ranged;
 
 // The width in which a whole operand computes: 32 or 64 bits, the narrowest whose signed range
@@ -44,7 +45,7 @@ template <class T>
 inline constexpr int width_of = whole_width<T>();
 template <int Bits>
 inline constexpr int width_of<WholeValue<Bits>> = Bits;
-template <Whole Lo, Whole Hi, int Err>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi, int Err>
 inline constexpr int width_of<Ranged<Lo, Hi, Err>> = 32;
 
 template <class T>
@@ -158,7 +159,7 @@ constexpr auto operator+(const A& a) {
   return value_of(a);
 }
 
-template <Whole Lo, Whole Hi>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi>
 using smallest_rep_t = std::conditional_t<
     Lo >= 0 && Hi <= 255, std::uint8_t,
     std::conditional_t<Lo >= -128 && Hi <= 127, std::int8_t,
@@ -169,13 +170,13 @@ using smallest_rep_t = std::conditional_t<
 // A whole number limited to Lo..Hi, stored in the smallest width that holds it. A store outside
 // the range stops the program with Err (201, or 215 for the 32-bit type, whose values only leave
 // the range through arithmetic overflow). Only a whole number can be stored.
-template <Whole Lo, Whole Hi, int Err = err_range>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi, int Err = err_range>
 class Ranged {
   static_assert(Lo >= INT32_MIN && Hi <= INT32_MAX && Lo <= Hi);
 
  public:
   using Rep = smallest_rep_t<Lo, Hi>;
-  static constexpr Whole min = Lo, max = Hi;
+  static constexpr UncheckedInt64 min = Lo, max = Hi;
 
   constexpr Ranged() = default;
   template <WholeOperand T>
@@ -212,7 +213,7 @@ class Ranged {
  private:
   template <class T>
   static Rep check(const T& x) {
-    auto v = static_cast<Whole>(x);
+    auto v = static_cast<UncheckedInt64>(x);
     if (v < Lo || v > Hi) run_error(Err);
     return static_cast<Rep>(v);
   }
@@ -222,7 +223,7 @@ class Ranged {
 using Int16 = Ranged<-32768, 32767>;
 using Int32 = Ranged<INT32_MIN, INT32_MAX, err_integer_overflow>;
 using Byte = Ranged<0, 255>;
-template <Whole Lo, Whole Hi>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi>
 using Sub = Ranged<Lo, Hi>;
 
 // What a counting loop runs over: whole numbers, or the ordinals of an enumeration.
@@ -234,7 +235,7 @@ concept Ordinal = WholeOperand<T> || std::is_enum_v<T>;
 // variable may run up to 32767 without leaving its range).
 // The variable may also be of an enumeration: it then runs over the enumerators' ordinals.
 template <class Var>
-void set_ordinal(Var& var, Whole i) {
+void set_ordinal(Var& var, UncheckedInt64 i) {
   if constexpr (std::is_enum_v<Var>)
     var = static_cast<Var>(i);
   else
@@ -242,14 +243,16 @@ void set_ordinal(Var& var, Whole i) {
 }
 template <class Var, Ordinal First, Ordinal Last, class Body>
 void for_to(Var& var, const First& first, const Last& last, Body body) {
-  for (auto i = static_cast<Whole>(first), end = static_cast<Whole>(last); i <= end; ++i) {
+  for (auto i = static_cast<UncheckedInt64>(first), end = static_cast<UncheckedInt64>(last);
+       i <= end; ++i) {
     set_ordinal(var, i);
     body();
   }
 }
 template <class Var, Ordinal First, Ordinal Last, class Body>
 void for_downto(Var& var, const First& first, const Last& last, Body body) {
-  for (auto i = static_cast<Whole>(first), end = static_cast<Whole>(last); i >= end; --i) {
+  for (auto i = static_cast<UncheckedInt64>(first), end = static_cast<UncheckedInt64>(last);
+       i >= end; --i) {
     set_ordinal(var, i);
     body();
   }
@@ -265,13 +268,13 @@ template <WholeOperand A, WholeOperand B>
   return value_of(a) % value_of(b);
 }
 // The square of a whole number, taken in 32 bits with wrap-around and no check.
-Whole32 sqr32(Whole x);
+Whole32 sqr32(UncheckedInt64 x);
 // The square of a whole number, exact in 64 bits (the square of any 32-bit value fits); beyond
 // that it stops with 215.
-Whole64 sqr64(Whole x);
+Whole64 sqr64(UncheckedInt64 x);
 // The low 16 bits taken as signed: a store without the range check.
-std::int16_t low16(Whole x);
-bool odd(Whole x);
+std::int16_t low16(UncheckedInt64 x);
+bool odd(UncheckedInt64 x);
 
 // ---- Reals ----
 
