@@ -4,8 +4,8 @@
 #include <type_traits>
 
 #include "cp852.h"
-#include "numbers.h"
 #include "text.h"
+#include "whole.h"
 
 namespace rt {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "io.h"
-#include "numbers.h"
 #include "text.h"
+#include "whole.h"
 
 namespace rt {
 

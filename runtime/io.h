@@ -8,9 +8,10 @@
 #include <string>
 
 #include "cp852.h"
-#include "numbers.h"
+#include "real.h"
 #include "realtext.h"
 #include "text.h"
+#include "whole.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "numbers.h"
+#include "whole.h"
 
 namespace rt {
 

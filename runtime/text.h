@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "cp852.h"
-#include "numbers.h"
+#include "real.h"
+#include "whole.h"
 
 namespace rt {
 

@@ -1,5 +1,6 @@
-// Whole numbers and reals as the programs keep them: 16- and 32-bit whole numbers and subranges
-// whose every store is checked, and 64-bit reals whose expressions run in 80-bit precision.
+// Whole numbers as the programs keep them: 16- and 32-bit whole numbers and subranges whose every
+// store is checked, the checked arithmetic of their expressions, counting loops, and the
+// whole-number standard functions.
 #pragma once
 #include <cstdint>
 #include <limits>
@@ -275,65 +276,11 @@ Whole64 sqr64(UncheckedInt64 x);
 // The low 16 bits taken as signed: a store without the range check.
 std::int16_t low16(UncheckedInt64 x);
 bool odd(UncheckedInt64 x);
-
-// ---- Reals ----
-
-// A value of an 80-bit expression that is written as an 80-bit value (the absolute value of a
-// real, an exponential, a random real, a constant real expression).
-struct Ext {
-  long double v;
-  constexpr Ext(long double x) : v(x) {}
-  constexpr operator long double() const { return v; }
-};
-
-// Rounds an 80-bit value to 64 bits; overflow stops with 205 right here, not at some later
-// floating-point instruction.
-double store_real(long double x);
-
-// A 64-bit real variable. Its value enters every expression as an 80-bit long double, so all
-// arithmetic on it is extended; it is rounded to 64 bits only when stored.
-class Real {
- public:
-  constexpr Real() = default;
-  Real(long double x) : v_(store_real(x)) {}
-  Real& operator=(long double x) {
-    v_ = store_real(x);
-    return *this;
-  }
-  constexpr operator long double() const { return v_; }
-  Real& operator+=(long double x) { return *this = v_ + x; }
-  Real& operator-=(long double x) { return *this = v_ - x; }
-  Real& operator*=(long double x) { return *this = v_ * x; }
-  Real& operator/=(long double x) { return *this = v_ / x; }
-
- private:
-  double v_ = 0;
-};
-static_assert(sizeof(Real) == 8);
-
-// The standard functions, all in 80-bit precision. Faults become run-time error stops:
-// the root or logarithm of a negative number 207, the logarithm of zero 200, overflow 205.
-long double sqrt(long double x);
-long double sqr(long double x);
-Ext abs(long double x);
+// The absolute value, in the width its operand computes in (215 for that width's smallest value).
 template <WholeOperand T>
 [[gnu::always_inline]] inline auto abs(const T& x) {
   auto v = value_of(x);
   return v < 0 ? -v : v;
 }
-Ext ln(long double x);
-Ext exp(long double x);
-// Rounding half to even, and cutting toward zero, to a 64-bit whole number (207 beyond it).
-Whole64 round(long double x);
-Whole64 trunc(long double x);
-long double frac(long double x);
-// Pi at 80-bit precision.
-inline constexpr long double pi = 3.141592653589793238462643383279502884L;
-
-// The random generator (MT19937).
-void randomize();           // seeds from the millisecond tick count
-Whole32 random(Whole32 n);  // 0 <= r < n
-Ext random();               // 0 <= r < 1
-void set_random_seed(std::uint32_t seed);
 
 }  // namespace rt
