@@ -4,23 +4,23 @@
 #include <type_traits>
 
 #include "cp852.h"
-#include "numbers.h"
 #include "text.h"
+#include "whole.h"
 
 namespace rt {
 
 // A constant array is an aggregate-initialised `const Array`.
-template <class T, Whole Lo, Whole Hi>
+template <class T, UncheckedInt64 Lo, UncheckedInt64 Hi>
 struct Array {
   static_assert(Hi >= Lo);
-  static constexpr Whole low = Lo, high = Hi;
+  static constexpr UncheckedInt64 low = Lo, high = Hi;
   T items[Hi - Lo + 1]{};
 
-  T& operator[](Whole i) {
+  T& operator[](UncheckedInt64 i) {
     if (i < Lo || i > Hi) run_error(err_range);
     return items[i - Lo];
   }
-  const T& operator[](Whole i) const {
+  const T& operator[](UncheckedInt64 i) const {
     if (i < Lo || i > Hi) run_error(err_range);
     return items[i - Lo];
   }
@@ -33,7 +33,7 @@ struct Array {
 };
 
 // An array of characters given by a text literal of exactly its length.
-template <Whole Lo, Whole Hi, std::size_t N>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi, std::size_t N>
 constexpr Array<Char, Lo, Hi> char_array(const Lit<N>& s) {
   static_assert(N == Hi - Lo + 1, "the text must fill the array");
   Array<Char, Lo, Hi> a;

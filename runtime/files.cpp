@@ -68,7 +68,7 @@ void write_record(FileOfRecords& f, const void* rec) {
     io_fail(file_error_number(errno));
 }
 
-void seek(FileOfRecords& f, Whole n) {
+void seek(FileOfRecords& f, UncheckedInt64 n) {
   if (!usable(f)) return;
   off_t at = static_cast<off_t>(n) * f.record_size;
   if (::lseek(f.fd, at, SEEK_SET) < 0)
@@ -77,14 +77,14 @@ void seek(FileOfRecords& f, Whole n) {
     f.disk.at = at;
 }
 
-Whole file_size(FileOfRecords& f) {
+UncheckedInt64 file_size(FileOfRecords& f) {
   if (!usable(f)) return 0;
   struct stat st;
   if (::fstat(f.fd, &st) < 0) {
     io_fail(file_error_number(errno));
     return 0;
   }
-  return static_cast<Whole>(st.st_size) / f.record_size;
+  return static_cast<UncheckedInt64>(st.st_size) / f.record_size;
 }
 
 // Counted in whole records, so that a trailing part shorter than a record is never read.

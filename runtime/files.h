@@ -4,8 +4,8 @@
 #include <string>
 
 #include "io.h"
-#include "numbers.h"
 #include "text.h"
+#include "whole.h"
 
 namespace rt {
 
@@ -23,8 +23,8 @@ void open_existing(FileOfRecords& f);  // an existing file, for reading and writ
 void close(FileOfRecords& f);
 void read_record(FileOfRecords& f, void* rec);
 void write_record(FileOfRecords& f, const void* rec);
-void seek(FileOfRecords& f, Whole n);  // to record n (0-based)
-Whole file_size(FileOfRecords& f);     // in whole records
+void seek(FileOfRecords& f, UncheckedInt64 n);  // to record n (0-based)
+UncheckedInt64 file_size(FileOfRecords& f);     // in whole records
 bool eof(FileOfRecords& f);
 
 // A typed file of T records.

@@ -215,7 +215,7 @@ Writer& Writer::text(TextView t, int width) {
   return *this;
 }
 
-Writer& Writer::whole(Whole x, int width) {
+Writer& Writer::whole(UncheckedInt64 x, int width) {
   String s = int_to_text(x);
   return text(s, width);
 }
@@ -236,7 +236,7 @@ Writer& Writer::real(long double x, RealKind k, std::optional<int> width, std::o
 }
 
 // ---- Reading ----
-void read(TextFile& f, Whole& x) {
+void read(TextFile& f, UncheckedInt64& x) {
   x = 0;
   if (!readable(f)) return;
   std::string s;

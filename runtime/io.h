@@ -8,9 +8,10 @@
 #include <string>
 
 #include "cp852.h"
-#include "numbers.h"
+#include "real.h"
 #include "realtext.h"
 #include "text.h"
+#include "whole.h"
 
 namespace rt {
 
@@ -66,13 +67,13 @@ struct Formatted {
   std::optional<int> decimals;
 };
 template <class T>
-Formatted<T> w(const T& v, Whole width) {
+Formatted<T> w(const T& v, UncheckedInt64 width) {
   return {v, static_cast<int>(width), std::nullopt};
 }
-inline Formatted<long double> w(long double v, Whole width, Whole decimals) {
+inline Formatted<long double> w(long double v, UncheckedInt64 width, UncheckedInt64 decimals) {
   return {v, static_cast<int>(width), static_cast<int>(decimals)};
 }
-inline Formatted<Ext> w(Ext v, Whole width, Whole decimals) {
+inline Formatted<Ext> w(Ext v, UncheckedInt64 width, UncheckedInt64 decimals) {
   return {v, static_cast<int>(width), static_cast<int>(decimals)};
 }
 
@@ -94,9 +95,9 @@ class Writer {
   Writer& operator<<(Char c) { return text(TextView(c), 0); }
   Writer& operator<<(char c) { return *this << static_cast<Char>(c); }
   Writer& operator<<(bool b);
-  Writer& operator<<(Whole x) { return whole(x, 0); }
+  Writer& operator<<(UncheckedInt64 x) { return whole(x, 0); }
   Writer& operator<<(int x) { return whole(x, 0); }
-  template <Whole Lo, Whole Hi, int E>
+  template <UncheckedInt64 Lo, UncheckedInt64 Hi, int E>
   Writer& operator<<(Ranged<Lo, Hi, E> x) {
     return whole(x, 0);
   }
@@ -112,7 +113,7 @@ class Writer {
 
  private:
   Writer& text(TextView t, int width);
-  Writer& whole(Whole x, int width);
+  Writer& whole(UncheckedInt64 x, int width);
   // Out of line: clang 14 leaves a text literal's conversion inside a member template to the
   // linker, which cannot find it.
   Writer& boolean(bool b, int width);
@@ -132,7 +133,7 @@ class Writer {
     else if constexpr (std::is_same_v<T, Char> || std::is_same_v<T, char>)
       return text(TextView(static_cast<const Char&>(static_cast<Char>(v))), width);
     else
-      return whole(static_cast<Whole>(v), width);
+      return whole(static_cast<UncheckedInt64>(v), width);
   }
 
   bool writable();
@@ -148,10 +149,10 @@ inline Writer write(TextFile& f) { return Writer(f, false); }
 inline Writer writeln(TextFile& f) { return Writer(f, true); }
 
 // ---- Reading ----
-void read(TextFile& f, Whole& x);  // whole number, 32-bit
-template <Whole Lo, Whole Hi, int E>
+void read(TextFile& f, UncheckedInt64& x);  // whole number, 32-bit
+template <UncheckedInt64 Lo, UncheckedInt64 Hi, int E>
 void read(TextFile& f, Ranged<Lo, Hi, E>& x) {
-  Whole v;
+  UncheckedInt64 v;
   read(f, v);
   x = v;  // the store's range check (201)
 }
@@ -184,7 +185,7 @@ void readln(T&... xs) {
 // A number read from its own line and handed back, for a store made after the read: an array
 // element whose index is tested only once its value has been read.
 inline Whole32 readln_whole(TextFile& f = input) {
-  Whole x = 0;
+  UncheckedInt64 x = 0;
   readln(f, x);
   return static_cast<std::int32_t>(x);  // a number read always fits 32 bits
 }

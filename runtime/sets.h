@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "numbers.h"
+#include "whole.h"
 
 namespace rt {
 
@@ -20,8 +20,10 @@ class Set {
     for (int m = lo; m <= hi; ++m) s.add(m);
     return s;
   }
-  constexpr bool has(Whole m) const { return m >= 0 && m < 256 && ((w_[m >> 6] >> (m & 63)) & 1u); }
-  constexpr void add(Whole m) {
+  constexpr bool has(UncheckedInt64 m) const {
+    return m >= 0 && m < 256 && ((w_[m >> 6] >> (m & 63)) & 1u);
+  }
+  constexpr void add(UncheckedInt64 m) {
     if (m < 0 || m > 255) run_error(err_range);
     w_[m >> 6] |= std::uint64_t{1} << (m & 63);
   }
@@ -52,6 +54,6 @@ class Set {
 };
 
 // Membership: `in(c, s)`.
-constexpr bool in(Whole m, const Set& s) { return s.has(m); }
+constexpr bool in(UncheckedInt64 m, const Set& s) { return s.has(m); }
 
 }  // namespace rt

@@ -33,10 +33,10 @@ int compare(TextView a, TextView b) {
   return a.len == b.len ? 0 : (a.len < b.len ? -1 : 1);
 }
 
-String copy(TextView s, Whole index, Whole count) {
+String copy(TextView s, UncheckedInt64 index, UncheckedInt64 count) {
   if (index < 1) index = 1;
   if (index > s.len || count <= 0) return String();
-  Whole n = s.len - index + 1;
+  UncheckedInt64 n = s.len - index + 1;
   if (count < n) n = count;
   return String(TextView(s.p + index - 1, static_cast<int>(n)));
 }
@@ -47,22 +47,22 @@ Whole32 pos(TextView sub, TextView s) {
   return i == std::string_view::npos ? 0 : static_cast<std::int32_t>(i) + 1;
 }
 
-String erase_chars(TextView s, Whole index, Whole count) {
+String erase_chars(TextView s, UncheckedInt64 index, UncheckedInt64 count) {
   if (index < 1 || index > s.len || count <= 0) return String(s);
-  Whole tail = index - 1 + count;
+  UncheckedInt64 tail = index - 1 + count;
   if (tail > s.len) tail = s.len;
   return TextView(s.p, static_cast<int>(index - 1)) +
          TextView(s.p + tail, static_cast<int>(s.len - tail));
 }
 
-String insert_chars(TextView src, TextView s, Whole index) {
+String insert_chars(TextView src, TextView s, UncheckedInt64 index) {
   if (index < 1) index = 1;
   if (index > s.len + 1) index = s.len + 1;
   String head = TextView(s.p, static_cast<int>(index - 1)) + src;
   return head + TextView(s.p + index - 1, static_cast<int>(s.len - index + 1));
 }
 
-String int_to_text(Whole x) {
+String int_to_text(UncheckedInt64 x) {
   Char buf[24];
   int n = 0;
   auto u = x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
@@ -74,9 +74,7 @@ String int_to_text(Whole x) {
   return String(TextView(out, n));
 }
 
-int text_to_number_code(TextView t, long double& value) {
-  return text_to_real(as_chars(t), value);
-}
+int text_to_number_code(TextView t, long double& value) { return text_to_real(as_chars(t), value); }
 
 int text_to_number_code(TextView t, std::int32_t& value, bool to_16_bits) {
   return to_16_bits ? text_to_int16(as_chars(t), value) : text_to_int32(as_chars(t), value);

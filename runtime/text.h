@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "cp852.h"
-#include "numbers.h"
+#include "real.h"
+#include "whole.h"
 
 namespace rt {
 
@@ -61,23 +62,23 @@ class Str {
   int length() const { return view().len; }
   // Sets the length byte of a text built character by character (its characters are already in
   // place); a length outside 0..255 stops with 201, one above N is read as N.
-  void set_length(Whole n) {
+  void set_length(UncheckedInt64 n) {
     if (n < 0 || n > 255) run_error(err_range);
     len_ = static_cast<std::uint8_t>(n);
   }
   // The character at position i (1..N, checked against the declared size, not the length).
-  Char& operator[](Whole i) {
+  Char& operator[](UncheckedInt64 i) {
     if (i < 1 || i > N) run_error(err_range);
     return ch_[i - 1];
   }
-  const Char& operator[](Whole i) const {
+  const Char& operator[](UncheckedInt64 i) const {
     if (i < 1 || i > N) run_error(err_range);
     return ch_[i - 1];
   }
   const Char* data() const { return ch_; }
   // The storage as a program that indexes it directly sees it: position 0 is the length byte,
   // 1..N the characters (those past the length as they were left). Checked against 0..N.
-  Char storage(Whole i) const {
+  Char storage(UncheckedInt64 i) const {
     if (i < 0 || i > N) run_error(err_range);
     return i == 0 ? len_ : ch_[i - 1];
   }
@@ -107,11 +108,11 @@ inline bool operator<=(TextView a, TextView b) { return compare(a, b) <= 0; }
 inline bool operator>=(TextView a, TextView b) { return compare(a, b) >= 0; }
 
 // count characters from position index (1-based); past the end gives fewer or none.
-String copy(TextView s, Whole index, Whole count);
+String copy(TextView s, UncheckedInt64 index, UncheckedInt64 count);
 // Position of the first occurrence of sub in s, 0 when absent.
 Whole32 pos(TextView sub, TextView s);
 // A whole number as its decimal text.
-String int_to_text(Whole x);
+String int_to_text(UncheckedInt64 x);
 
 // Text to number, as typed into a text and converted afterwards: the value and the position of
 // the first character that does not fit (0 on success; on failure the value is 0). The target
@@ -135,16 +136,16 @@ void text_to_number(TextView t, Number& value, Int16& code) {
   code = at;
 }
 
-String erase_chars(TextView s, Whole index, Whole count);
-String insert_chars(TextView src, TextView s, Whole index);
+String erase_chars(TextView s, UncheckedInt64 index, UncheckedInt64 count);
+String insert_chars(TextView src, TextView s, UncheckedInt64 index);
 // Removes count characters from position index.
 template <int N>
-void erase(Str<N>& s, Whole index, Whole count) {
+void erase(Str<N>& s, UncheckedInt64 index, UncheckedInt64 count) {
   s = erase_chars(s, index, count);
 }
 // Inserts src before position index, cutting at the capacity.
 template <int N>
-void insert(TextView src, Str<N>& s, Whole index) {
+void insert(TextView src, Str<N>& s, UncheckedInt64 index) {
   s = insert_chars(src, s, index);
 }
 

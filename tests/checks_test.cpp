@@ -297,7 +297,7 @@ TEST(Checks, ExactSquare) { EXPECT_EQ(sqr64(-65535), 4294836225); }
 
 TEST(Checks, LoopVariableMayRunToTheTypesEnd) {
   Int16 i;
-  Whole passes = 0;
+  UncheckedInt64 passes = 0;
   for_to(i, 32766, 32767, [&] { ++passes; });
   EXPECT_EQ(passes, 2);
   EXPECT_EQ(i, 32767);
@@ -350,7 +350,7 @@ TEST(Reals, StandardFunctions) {
 TEST(Reals, RandomNumbersStayInRange) {
   set_random_seed(12345);
   for (int i = 0; i < 1000; ++i) {
-    Whole r = rt::random(90);
+    UncheckedInt64 r = rt::random(90);
     ASSERT_TRUE(r >= 0 && r < 90);
     long double x = rt::random();
     ASSERT_TRUE(x >= 0 && x < 1);

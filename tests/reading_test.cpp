@@ -142,7 +142,7 @@ TEST(Reading, CharactersIncludeLineEndsAndEndInByte26) {
         Char c;
         for (int i = 0; i < 4; ++i) {
           read(c);
-          write() << static_cast<Whole>(c) << ' ';
+          write() << static_cast<UncheckedInt64>(c) << ' ';
         }
       },
       "a\r\n");

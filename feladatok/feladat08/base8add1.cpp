@@ -25,7 +25,7 @@ Int16 OCT_ADD(NUM SZ1, NUM SZ2, T& EREDM) {
       CARRY = 0;
     EREDM[I] = ERED & 7;
   });
-  return Whole{CARRY};
+  return UncheckedInt64{CARRY};
 }
 
 void main_body() {

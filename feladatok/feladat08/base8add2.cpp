@@ -24,7 +24,7 @@ Int16 OCT_ADD2(NUM SZ1, NUM SZ2, NUM& SZ3) {
     SZ3[I] = static_cast<Char>((ERED & 7) + 48);
   });
   SZ3.set_length(6);
-  return Whole{CARRY};
+  return UncheckedInt64{CARRY};
 }
 
 // Asks until the text typed is six octal digits; every wrong digit is named first.

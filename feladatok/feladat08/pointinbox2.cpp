@@ -46,7 +46,7 @@ void TARTALMAZ(Int16 X_KOORD, Int16 Y_KOORD, Int16 N, T_TOMB Z, Real& TAVMIN, In
     if (Z[I].X <= X_KOORD && X_KOORD <= Z[I].X + Z[I].A && Z[I].Y <= Y_KOORD &&
         Y_KOORD <= Z[I].Y + Z[I].B) {
       // Inside the rectangle both differences lie in 0..32767: no square and no sum wraps.
-      TAV = sqrt(Whole{sqr32(X_KOORD - Z[I].X)} + sqr32(Y_KOORD - Z[I].Y));
+      TAV = sqrt(UncheckedInt64{sqr32(X_KOORD - Z[I].X)} + sqr32(Y_KOORD - Z[I].Y));
       if (TAVMIN == -1.0L) {
         TAVMIN = TAV;
         INDEX = I;

@@ -4,7 +4,7 @@ using namespace rt;
 
 void OLVAS(Pontok& ADAT) {
   std::int16_t I;
-  Whole typed;  // the count as read, 32 bits
+  UncheckedInt64 typed;  // the count as read, 32 bits
   do {
     write() << "Az adatok száma (min.2): "_t;
     readln(typed);

@@ -16,7 +16,7 @@ int main() {
   main_body();
   const std::size_t left = heap_blocks_in_use() - before;
   if (left != 0) {
-    writeln() << "heap blocks not given back: "_t << static_cast<Whole>(left);
+    writeln() << "heap blocks not given back: "_t << static_cast<UncheckedInt64>(left);
     halt(1);
   }
   halt(0);

@@ -1,24 +1,10 @@
-#include "numbers.h"
+#include "real.h"
 
 #include <time.h>
 
 #include <cmath>
 
 namespace rt {
-
-Whole32 sqr32(Whole x) {
-  auto u = static_cast<std::uint32_t>(x);
-  return static_cast<std::int32_t>(u * u);
-}
-
-Whole64 sqr64(Whole x) {
-  if (x < -3037000499 || x > 3037000499) run_error(err_integer_overflow);
-  return x * x;
-}
-
-std::int16_t low16(Whole x) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(x)); }
-
-bool odd(Whole x) { return (x & 1) != 0; }
 
 // Waits for the floating-point unit, so that a pending fault is raised here and now.
 static inline void fpu_wait() { asm volatile("fwait" ::: "memory"); }
@@ -72,13 +58,13 @@ static bool fits_whole(long double x) { return x >= -0x1p63L && x < 0x1p63L; }
 Whole64 round(long double x) {
   long double r = std::nearbyint(x);  // the current mode: nearest, ties to even
   if (!fits_whole(r)) run_error(err_invalid_real_op);
-  return static_cast<Whole>(r);
+  return static_cast<UncheckedInt64>(r);
 }
 
 Whole64 trunc(long double x) {
   long double r = std::trunc(x);
   if (!fits_whole(r)) run_error(err_invalid_real_op);
-  return static_cast<Whole>(r);
+  return static_cast<UncheckedInt64>(r);
 }
 
 long double frac(long double x) { return x - std::trunc(x); }

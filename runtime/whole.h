@@ -1,5 +1,6 @@
-// Whole numbers and reals as the programs keep them: 16- and 32-bit whole numbers and subranges
-// whose every store is checked, and 64-bit reals whose expressions run in 80-bit precision.
+// Whole numbers as the programs keep them: 16- and 32-bit whole numbers and subranges whose every
+// store is checked, the checked arithmetic of their expressions, counting loops, and the
+// whole-number standard functions.
 #pragma once
 #include <cstdint>
 #include <limits>
@@ -16,26 +17,36 @@ namespace rt {
 // always inlined, so the stop's report names the place in the program. Division and remainder
 // stop with 200 for a zero divisor and with 215 for the one quotient that leaves the range (the
 // smallest value divided by -1). None of them takes a real: a real becomes whole only by round
-// or trunc. `Whole` is the plain type of bounds and of parameters that take either width.
-using Whole = std::int64_t;
+// or trunc. A boolean, an enumerator or an unsigned 64-bit value is no whole number either: mixed
+// with a checked one it does not compile.
+// `UncheckedInt64`, a plain 64-bit integer whose arithmetic nothing checks, is the type of bounds
+// and of parameters that take either width.
+using UncheckedInt64 = std::int64_t;
 
 template <int Bits>
 class WholeValue;
 using Whole32 = WholeValue<32>;
 using Whole64 = WholeValue<64>;
-template <Whole Lo, Whole Hi, int Err>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi, int Err>
 class Ranged;
 
-// The width in which a whole operand computes, 32 or 64 bits; 0 for anything that is not a whole
-// number (a real, a boolean, an enumeration).
+// The width in which a whole operand computes: 32 or 64 bits, the narrowest whose signed range
+// holds all its values; 0 for anything that is not a whole number (a real, a boolean, an
+// enumeration, an unsigned 64-bit integer).
 template <class T>
-inline constexpr int width_of =
-    std::is_integral_v<T> && !std::is_same_v<T, bool>
-        ? (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>) ? 32 : 64)
-        : 0;
+constexpr int whole_width() {
+  if constexpr (!std::is_integral_v<T> || std::is_same_v<T, bool>)
+    return 0;
+  else
+    return std::numeric_limits<T>::digits <= 31   ? 32
+           : std::numeric_limits<T>::digits <= 63 ? 64
+                                                  : 0;
+}
+template <class T>
+inline constexpr int width_of = whole_width<T>();
 template <int Bits>
 inline constexpr int width_of<WholeValue<Bits>> = Bits;
-template <Whole Lo, Whole Hi, int Err>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi, int Err>
 inline constexpr int width_of<Ranged<Lo, Hi, Err>> = 32;
 
 template <class T>
@@ -43,6 +54,11 @@ concept WholeOperand = (width_of<std::remove_cvref_t<T>> != 0);
 // One of the runtime's whole-number types, as opposed to a plain C++ integer.
 template <class T>
 concept CheckedWhole = WholeOperand<T> && !std::is_integral_v<std::remove_cvref_t<T>>;
+// What C++ would silently turn into an int or a long: a boolean, an enumerator, an integer that
+// is no whole operand.
+template <class T>
+concept UncheckedOperand = std::is_enum_v<std::remove_cvref_t<T>> ||
+    (std::is_integral_v<std::remove_cvref_t<T>> && !WholeOperand<T>);
 
 template <int Bits>
 class WholeValue {
@@ -114,6 +130,27 @@ template <class A, class B>
 [[gnu::always_inline]] inline auto operator%(const A& a, const B& b) requires WholeOperands<A, B> {
   return compute<Op::remainder, ResultOf<A, B>>(ResultOf<A, B>(a), ResultOf<A, B>(b));
 }
+// A checked whole number mixed with an unchecked operand: these win over the built-in operators
+// (which would compute it unchecked, through the conversion to int), and do not compile.
+template <class A, class B>
+concept MixedWithUnchecked = (CheckedWhole<A> && UncheckedOperand<B>) ||
+                             (UncheckedOperand<A> && CheckedWhole<B>);
+template <class A, class B>
+requires MixedWithUnchecked<A, B>
+void operator+(const A&, const B&) = delete;
+template <class A, class B>
+requires MixedWithUnchecked<A, B>
+void operator-(const A&, const B&) = delete;
+template <class A, class B>
+requires MixedWithUnchecked<A, B>
+void operator*(const A&, const B&) = delete;
+template <class A, class B>
+requires MixedWithUnchecked<A, B>
+void operator/(const A&, const B&) = delete;
+template <class A, class B>
+requires MixedWithUnchecked<A, B>
+void operator%(const A&, const B&) = delete;
+
 template <CheckedWhole A>
 [[gnu::always_inline]] inline auto operator-(const A& a) {
   return compute<Op::subtract, decltype(value_of(a))>(0, value_of(a));
@@ -123,7 +160,7 @@ constexpr auto operator+(const A& a) {
   return value_of(a);
 }
 
-template <Whole Lo, Whole Hi>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi>
 using smallest_rep_t = std::conditional_t<
     Lo >= 0 && Hi <= 255, std::uint8_t,
     std::conditional_t<Lo >= -128 && Hi <= 127, std::int8_t,
@@ -134,13 +171,13 @@ using smallest_rep_t = std::conditional_t<
 // A whole number limited to Lo..Hi, stored in the smallest width that holds it. A store outside
 // the range stops the program with Err (201, or 215 for the 32-bit type, whose values only leave
 // the range through arithmetic overflow). Only a whole number can be stored.
-template <Whole Lo, Whole Hi, int Err = err_range>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi, int Err = err_range>
 class Ranged {
   static_assert(Lo >= INT32_MIN && Hi <= INT32_MAX && Lo <= Hi);
 
  public:
   using Rep = smallest_rep_t<Lo, Hi>;
-  static constexpr Whole min = Lo, max = Hi;
+  static constexpr UncheckedInt64 min = Lo, max = Hi;
 
   constexpr Ranged() = default;
   template <WholeOperand T>
@@ -177,7 +214,7 @@ class Ranged {
  private:
   template <class T>
   static Rep check(const T& x) {
-    auto v = static_cast<Whole>(x);
+    auto v = static_cast<UncheckedInt64>(x);
     if (v < Lo || v > Hi) run_error(Err);
     return static_cast<Rep>(v);
   }
@@ -187,7 +224,7 @@ class Ranged {
 using Int16 = Ranged<-32768, 32767>;
 using Int32 = Ranged<INT32_MIN, INT32_MAX, err_integer_overflow>;
 using Byte = Ranged<0, 255>;
-template <Whole Lo, Whole Hi>
+template <UncheckedInt64 Lo, UncheckedInt64 Hi>
 using Sub = Ranged<Lo, Hi>;
 
 // What a counting loop runs over: whole numbers, or the ordinals of an enumeration.
@@ -199,7 +236,7 @@ concept Ordinal = WholeOperand<T> || std::is_enum_v<T>;
 // variable may run up to 32767 without leaving its range).
 // The variable may also be of an enumeration: it then runs over the enumerators' ordinals.
 template <class Var>
-void set_ordinal(Var& var, Whole i) {
+void set_ordinal(Var& var, UncheckedInt64 i) {
   if constexpr (std::is_enum_v<Var>)
     var = static_cast<Var>(i);
   else
@@ -207,14 +244,16 @@ void set_ordinal(Var& var, Whole i) {
 }
 template <class Var, Ordinal First, Ordinal Last, class Body>
 void for_to(Var& var, const First& first, const Last& last, Body body) {
-  for (auto i = static_cast<Whole>(first), end = static_cast<Whole>(last); i <= end; ++i) {
+  for (auto i = static_cast<UncheckedInt64>(first), end = static_cast<UncheckedInt64>(last);
+       i <= end; ++i) {
     set_ordinal(var, i);
     body();
   }
 }
 template <class Var, Ordinal First, Ordinal Last, class Body>
 void for_downto(Var& var, const First& first, const Last& last, Body body) {
-  for (auto i = static_cast<Whole>(first), end = static_cast<Whole>(last); i >= end; --i) {
+  for (auto i = static_cast<UncheckedInt64>(first), end = static_cast<UncheckedInt64>(last);
+       i >= end; --i) {
     set_ordinal(var, i);
     body();
   }
@@ -230,72 +269,18 @@ template <WholeOperand A, WholeOperand B>
   return value_of(a) % value_of(b);
 }
 // The square of a whole number, taken in 32 bits with wrap-around and no check.
-Whole32 sqr32(Whole x);
+Whole32 sqr32(UncheckedInt64 x);
 // The square of a whole number, exact in 64 bits (the square of any 32-bit value fits); beyond
 // that it stops with 215.
-Whole64 sqr64(Whole x);
+Whole64 sqr64(UncheckedInt64 x);
 // The low 16 bits taken as signed: a store without the range check.
-std::int16_t low16(Whole x);
-bool odd(Whole x);
-
-// ---- Reals ----
-
-// A value of an 80-bit expression that is written as an 80-bit value (the absolute value of a
-// real, an exponential, a random real, a constant real expression).
-struct Ext {
-  long double v;
-  constexpr Ext(long double x) : v(x) {}
-  constexpr operator long double() const { return v; }
-};
-
-// Rounds an 80-bit value to 64 bits; overflow stops with 205 right here, not at some later
-// floating-point instruction.
-double store_real(long double x);
-
-// A 64-bit real variable. Its value enters every expression as an 80-bit long double, so all
-// arithmetic on it is extended; it is rounded to 64 bits only when stored.
-class Real {
- public:
-  constexpr Real() = default;
-  Real(long double x) : v_(store_real(x)) {}
-  Real& operator=(long double x) {
-    v_ = store_real(x);
-    return *this;
-  }
-  constexpr operator long double() const { return v_; }
-  Real& operator+=(long double x) { return *this = v_ + x; }
-  Real& operator-=(long double x) { return *this = v_ - x; }
-  Real& operator*=(long double x) { return *this = v_ * x; }
-  Real& operator/=(long double x) { return *this = v_ / x; }
-
- private:
-  double v_ = 0;
-};
-static_assert(sizeof(Real) == 8);
-
-// The standard functions, all in 80-bit precision. Faults become run-time error stops:
-// the root or logarithm of a negative number 207, the logarithm of zero 200, overflow 205.
-long double sqrt(long double x);
-long double sqr(long double x);
-Ext abs(long double x);
+std::int16_t low16(UncheckedInt64 x);
+bool odd(UncheckedInt64 x);
+// The absolute value, in the width its operand computes in (215 for that width's smallest value).
 template <WholeOperand T>
 [[gnu::always_inline]] inline auto abs(const T& x) {
   auto v = value_of(x);
   return v < 0 ? -v : v;
 }
-Ext ln(long double x);
-Ext exp(long double x);
-// Rounding half to even, and cutting toward zero, to a 64-bit whole number (207 beyond it).
-Whole64 round(long double x);
-Whole64 trunc(long double x);
-long double frac(long double x);
-// Pi at 80-bit precision.
-inline constexpr long double pi = 3.141592653589793238462643383279502884L;
-
-// The random generator (MT19937).
-void randomize();           // seeds from the millisecond tick count
-Whole32 random(Whole32 n);  // 0 <= r < n
-Ext random();               // 0 <= r < 1
-void set_random_seed(std::uint32_t seed);
 
 }  // namespace rt
