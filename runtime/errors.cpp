@@ -63,7 +63,7 @@ char* put_hex(char* p, std::uint32_t v) {
   p = put_hex(p, first);
   put_str("\r\n");
 
-  bool console = output.console;
+  bool console = state(output).console;
   if (!console) write_out_and_close_all();  // redirected: everything written before comes first
   put_raw(buf, static_cast<int>(p - buf));
   int levels = c.n ? c.n : 1;
@@ -131,8 +131,8 @@ void start() {
   std::set_new_handler([] { run_error(err_heap_exhausted); });
   set_fpu_control();
   install_fault_handlers(stack_top);
-  input.console = isatty(0) == 1;
-  output.console = isatty(1) == 1;
+  state(input).console = isatty(0) == 1;
+  state(output).console = isatty(1) == 1;
   note_standard_output();
   start_terminal();
   if (console_module_start) console_module_start();
