@@ -192,10 +192,10 @@ Key read_key(rt::Char& ch) {
 }
 
 void echo(const rt::Char* b, int n) {
-  if (rt::output.console) rt::terminal_write_cp852(b, n);
+  if (rt::state(rt::output).console) rt::terminal_write_cp852(b, n);
 }
 void echo_raw(const char* s) {
-  if (rt::output.console) rt::terminal_write(s, static_cast<int>(std::strlen(s)));
+  if (rt::state(rt::output).console) rt::terminal_write(s, static_cast<int>(std::strlen(s)));
 }
 void cursor_left(int n) {
   for (; n > 0; --n) echo_raw("\b");
@@ -529,7 +529,7 @@ void enter_raw_mode() {
 // The editor needs a terminal on both sides: with output redirected, the terminal's own line
 // mode (with its echo) serves, as in every other program.
 void take_over_console() {
-  if (rt::input.console && rt::output.console) {
+  if (rt::state(rt::input).console && rt::state(rt::output).console) {
     enter_raw_mode();
     if (!editing) return;
     rt::set_console_input(edit_line);
@@ -543,7 +543,7 @@ const bool installed = (rt::console_module_start = take_over_console, true);
 }  // namespace
 
 void clear_screen() {
-  if (rt::output.console) echo_raw("\x1b[2J\x1b[H");
+  if (rt::state(rt::output).console) echo_raw("\x1b[2J\x1b[H");
   shown_length = shown_column = 0;
 }
 

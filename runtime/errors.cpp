@@ -57,7 +57,7 @@ char* put_hex(char* p, std::uint32_t v) {
   p = put_hex(p, first);
   put_str("\r\n");
 
-  bool console = output.console;
+  bool console = state(output).console;
   if (!console) write_out_and_close_all();  // redirected: everything written before comes first
   put_raw(buf, static_cast<int>(p - buf));
   int levels = c.n ? c.n : 1;

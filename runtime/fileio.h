@@ -1,13 +1,21 @@
 // The layer beneath text and typed files, shared by the runtime's own parts and never included
-// by a program: the pending result code, the one check a file passes before use, the one way a
-// named file is opened, the one loop that writes bytes out, and the hooks of the terminal layer.
+// by a program: a file's state, the pending result code, the one check a file passes before use,
+// the one way a named file is opened, the one loop that writes bytes out, and the hooks of the
+// terminal layer.
 #pragma once
 #include <cstddef>
 #include <string>
 
+#include "files.h"
 #include "io.h"
 
 namespace rt {
+
+// ---- A file's state ----
+// The runtime's own way into a text file's or a typed file's state.
+inline auto& state(TextFile& f) { return f.s_; }
+inline const auto& state(const TextFile& f) { return f.s_; }
+inline auto& state(FileOfRecords& f) { return f.s_; }
 
 // ---- The pending result code ----
 // Kept here, so that the checks every read and write makes cost no call.

@@ -9,12 +9,23 @@
 
 namespace rt {
 
-struct FileOfRecords {
-  int fd = -1;
-  FileMode mode = FileMode::closed;
-  int record_size = 0;
-  std::string name;
-  Written disk;
+// Its state is the runtime's own, as a text file's is (io.h); a program makes one as a FileOf.
+class FileOfRecords {
+ protected:
+  explicit FileOfRecords(int record_size) { s_.record_size = record_size; }
+
+ private:
+  struct State {
+    int fd = -1;
+    FileMode mode = FileMode::closed;
+    int record_size = 0;
+    std::string name;
+    Written disk;
+  };
+  State s_;
+
+  // Defined in the runtime's file layer (fileio.h).
+  friend inline auto& state(FileOfRecords& f);
 };
 
 void bind(FileOfRecords& f, TextView name);
@@ -30,7 +41,7 @@ bool eof(FileOfRecords& f);
 // A typed file of T records.
 template <class T>
 struct FileOf : FileOfRecords {
-  FileOf() { record_size = static_cast<int>(sizeof(T)); }
+  FileOf() : FileOfRecords(static_cast<int>(sizeof(T))) {}
 };
 
 template <class T>

@@ -15,8 +15,11 @@
 
 namespace rt {
 
-TextFile input(0, FileMode::input);
-TextFile output(1, FileMode::output);
+// Open from the start, on the standard handles; a program's own files start closed.
+TextFile standard_file(int handle, FileMode m) { return TextFile(handle, m); }
+
+TextFile input = standard_file(0, FileMode::input);
+TextFile output = standard_file(1, FileMode::output);
 
 namespace {
 
@@ -30,9 +33,9 @@ int exhausted_reads = 0;
 
 constexpr unsigned char CR = 13, LF = 10, EOF_MARK = 26;
 
-bool reads_standard_input(const TextFile& f) { return f.fd == 0; }
+bool reads_standard_input(const TextFile& f) { return state(f).fd == 0; }
 // A text file opened on standard output under an empty name, beside `output` itself.
-bool shares_standard_output(const TextFile& f) { return f.fd == 1 && &f != &output; }
+bool shares_standard_output(const TextFile& f) { return state(f).fd == 1 && &f != &output; }
 // Standard input has one buffer, whichever file variable reads it, so no typed byte is lost
 // between them.
 TextFile& byte_source(TextFile& f) { return reads_standard_input(f) ? input : f; }
@@ -42,16 +45,17 @@ TextFile& byte_source(TextFile& f) { return reads_standard_input(f) ? input : f;
 void link_output(TextFile& f) {
   if (&f == &output) return;
   catch_ending_signals();
-  f.next_open = open_outputs.load();
+  state(f).next_open = open_outputs.load();
   open_outputs = &f;
 }
 void unlink_output(TextFile& f) {
-  for (std::atomic<TextFile*>* p = &open_outputs; *p; p = &(*p).load()->next_open)
+  auto& s = state(f);
+  for (std::atomic<TextFile*>* p = &open_outputs; *p; p = &state(*p->load()).next_open)
     if (*p == &f) {
-      *p = f.next_open.load();
+      *p = s.next_open.load();
       break;
     }
-  f.next_open = nullptr;
+  s.next_open = nullptr;
 }
 
 // ---- raw bytes ----
@@ -69,24 +73,26 @@ bool try_again(int fd, int e) {
 // Writes bytes to the file's handle; a disk file is kept in whole lines. Returns whether all
 // went out (a terminal takes what it can, and that is no failure of the program).
 bool write_bytes(TextFile& f, const unsigned char* b, int n) {
-  if (f.fd == 1 && console_out && f.console) {
+  auto& s = state(f);
+  if (s.fd == 1 && console_out && s.console) {
     console_out(b, n);
     return true;
   }
-  return write_whole(f.fd, f.disk, b, static_cast<std::size_t>(n), Unit::line);
+  return write_whole(s.fd, s.disk, b, static_cast<std::size_t>(n), Unit::line);
 }
 
 void put(TextFile& f, const Char* p, int n) {
+  auto& s = state(f);
   while (n > 0) {
-    int end = f.end.load(std::memory_order_relaxed);
-    if (end == sizeof f.buf) {
+    int end = s.end.load(std::memory_order_relaxed);
+    if (end == sizeof s.buf) {
       flush(f);
       if (io_pending()) return;  // the write-out failed: the rest of the item goes nowhere
       end = 0;
     }
-    int k = std::min<int>(n, static_cast<int>(sizeof f.buf) - end);
-    std::memcpy(f.buf + end, p, static_cast<size_t>(k));
-    f.end.store(end + k, std::memory_order_release);  // the bytes stand before the end moves
+    int k = std::min<int>(n, static_cast<int>(sizeof s.buf) - end);
+    std::memcpy(s.buf + end, p, static_cast<size_t>(k));
+    s.end.store(end + k, std::memory_order_release);  // the bytes stand before the end moves
     p += k;
     n -= k;
   }
@@ -98,27 +104,29 @@ void pad(TextFile& f, int n) {
 }
 
 bool fill(TextFile& f) {
-  if (f.ended) return false;
+  auto& s = state(f);
+  if (s.ended) return false;
   ssize_t n;
-  if (reads_standard_input(f) && console_in && f.console) {
-    n = console_in(f.buf, sizeof f.buf);
+  if (reads_standard_input(f) && console_in && s.console) {
+    n = console_in(s.buf, sizeof s.buf);
   } else {
-    do n = ::read(f.fd, f.buf, sizeof f.buf);
-    while (n < 0 && try_again(f.fd, errno));
+    do n = ::read(s.fd, s.buf, sizeof s.buf);
+    while (n < 0 && try_again(s.fd, errno));
   }
-  f.pos = 0;
-  f.end = n > 0 ? static_cast<int>(n) : 0;
-  if (n <= 0) f.ended = true;
+  s.pos = 0;
+  s.end = n > 0 ? static_cast<int>(n) : 0;
+  if (n <= 0) s.ended = true;
   return n > 0;
 }
 
 // The next byte without taking it, or -1 at the end of the input.
 int peek(TextFile& f) {
-  TextFile& s = byte_source(f);
-  if (s.pos < s.end || fill(s)) return s.buf[s.pos];
+  TextFile& source = byte_source(f);
+  auto& s = state(source);
+  if (s.pos < s.end || fill(source)) return s.buf[s.pos];
   return -1;
 }
-void take(TextFile& f) { ++byte_source(f).pos; }
+void take(TextFile& f) { ++state(byte_source(f)).pos; }
 
 bool at_end(TextFile& f) {
   int c = peek(f);
@@ -132,7 +140,7 @@ void note_exhausted(const TextFile& f) {
   if (reads_standard_input(f) && ++exhausted_reads > 1) run_error(err_read_past_end);
 }
 
-bool readable(const TextFile& f) { return may_use(f.mode, FileMode::input); }
+bool readable(const TextFile& f) { return may_use(state(f).mode, FileMode::input); }
 
 // Skips blanks, tabs, line ends and empty lines, then collects a number's bytes up to the next
 // byte of code 32 or below, which stays unread. Returns whether anything was skipped.
@@ -150,13 +158,14 @@ void set_console_output(OutputSink sink) { console_out = sink; }
 
 void flush(TextFile& f) {
   if (shares_standard_output(f)) flush(output);  // what came before goes out first
-  if (f.end == 0 || f.mode != FileMode::output || f.fd < 0) return;
+  auto& s = state(f);
+  if (s.end == 0 || s.mode != FileMode::output || s.fd < 0) return;
   bool whole;
   {
     // An ending signal finds the bytes either still in the buffer or in the file, never both.
-    BoundedWrite held(f.disk.regular || (f.fd == 1 && output_on_disk));
-    whole = write_bytes(f, f.buf, f.end);
-    f.end = 0;
+    BoundedWrite held(s.disk.regular || (s.fd == 1 && output_on_disk));
+    whole = write_bytes(f, s.buf, s.end);
+    s.end = 0;
   }
   if (!whole) io_fail(err_write_failed);
 }
@@ -170,22 +179,24 @@ void note_standard_output() {
 namespace {
 // Standard output's bytes, all of them, as the end writes them out.
 void write_out_all(TextFile& f) {
-  if (int n = f.end) write_all(1, f.buf, static_cast<std::size_t>(n));
-  f.end = 0;
+  auto& s = state(f);
+  if (int n = s.end) write_all(1, s.buf, static_cast<std::size_t>(n));
+  s.end = 0;
 }
 }  // namespace
 
 void write_out_whole_lines() {
   if (output_on_disk) write_out_all(output);  // what a file sharing it holds came after
-  for (TextFile* f = open_outputs; f; f = f->next_open) {
-    if (f->mode != FileMode::output) continue;
+  for (TextFile* f = open_outputs; f; f = state(*f).next_open) {
+    auto& s = state(*f);
+    if (s.mode != FileMode::output) continue;
     if (shares_standard_output(*f) && output_on_disk) write_out_all(*f);
-    if (!f->disk.regular) continue;
-    int n = f->end;
-    while (n > 0 && f->buf[n - 1] != LF) --n;
-    if (n > 0) write_whole(f->fd, f->disk, f->buf, static_cast<std::size_t>(n), Unit::line);
-    f->end = 0;
-    cut_back(f->fd, f->disk);
+    if (!s.disk.regular) continue;
+    int n = s.end;
+    while (n > 0 && s.buf[n - 1] != LF) --n;
+    if (n > 0) write_whole(s.fd, s.disk, s.buf, static_cast<std::size_t>(n), Unit::line);
+    s.end = 0;
+    cut_back(s.fd, s.disk);
   }
 }
 
@@ -194,7 +205,7 @@ Writer::Writer(TextFile& f, bool line_end) : f_(f), line_end_(line_end) {}
 
 // The file is checked when something is to be written, after the item's value was taken (so an
 // item may read the pending result code itself).
-bool Writer::writable() { return may_use(f_.mode, FileMode::output); }
+bool Writer::writable() { return may_use(state(f_).mode, FileMode::output); }
 
 Writer::~Writer() {
   if (!writable()) return;
@@ -203,7 +214,7 @@ Writer::~Writer() {
     put(f_, crlf, 2);
   }
   // A file sharing standard output keeps its statements in order with output's own.
-  if (f_.console || shares_standard_output(f_)) flush(f_);
+  if (state(f_).console || shares_standard_output(f_)) flush(f_);
   io_check();
 }
 
@@ -312,43 +323,45 @@ bool eoln(TextFile& f) {
 
 // ---- Text files ----
 void bind(TextFile& f, TextView name) {
-  f.name.assign(reinterpret_cast<const char*>(name.p), static_cast<size_t>(name.len));
+  state(f).name.assign(reinterpret_cast<const char*>(name.p), static_cast<size_t>(name.len));
 }
 
 namespace {
 void open_text(TextFile& f, FileMode mode) {
-  if (f.mode != FileMode::closed) close(f);
+  auto& s = state(f);
+  if (s.mode != FileMode::closed) close(f);
   if (io_pending()) return;
-  f.pos = 0;
-  f.end = 0;
-  f.ended = false;
-  if (f.name.empty()) {  // no disk file: standard input or output
-    f.fd = mode == FileMode::input ? 0 : 1;
-    f.console = (mode == FileMode::input ? input : output).console;
+  s.pos = 0;
+  s.end = 0;
+  s.ended = false;
+  if (s.name.empty()) {  // no disk file: standard input or output
+    s.fd = mode == FileMode::input ? 0 : 1;
+    s.console = state(mode == FileMode::input ? input : output).console;
   } else {
-    int fd = open_named(f.name, mode == FileMode::input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
+    int fd = open_named(s.name, mode == FileMode::input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0) return;
-    f.fd = fd;
-    f.console = false;
+    s.fd = fd;
+    s.console = false;
   }
-  f.mode = mode;
+  s.mode = mode;
   if (mode == FileMode::output) {
-    f.disk.open(f.fd);
+    s.disk.open(s.fd);
     link_output(f);
   }
 }
 
 // Closing without the checks: an output file is written out and leaves the list.
 void release(TextFile& f) {
-  if (f.mode == FileMode::output) {
+  auto& s = state(f);
+  if (s.mode == FileMode::output) {
     flush(f);
     unlink_output(f);
   }
-  if (f.fd > 2) ::close(f.fd);
-  f.fd = -1;
-  f.mode = FileMode::closed;
-  f.pos = 0;
-  f.end = 0;
+  if (s.fd > 2) ::close(s.fd);
+  s.fd = -1;
+  s.mode = FileMode::closed;
+  s.pos = 0;
+  s.end = 0;
 }
 }  // namespace
 
@@ -361,7 +374,7 @@ void open_read(TextFile& f) { open_text(f, FileMode::input); }
 void create(TextFile& f) { open_text(f, FileMode::output); }
 
 void close(TextFile& f) {
-  if (!may_use(f.mode, FileMode::inout)) return;
+  if (!may_use(state(f).mode, FileMode::inout)) return;
   release(f);
   io_check();
 }

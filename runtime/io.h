@@ -31,23 +31,40 @@ struct Written {
 // A text file: handle, mode and a 256-byte buffer with a position and an end.
 // While open for output it stands in the list of files written out when the program stops; so it
 // is never copied, and a file variable that ends while open is written out and closed first.
-struct TextFile {
-  int fd = -1;
-  FileMode mode = FileMode::closed;
-  bool console = false;  // a terminal: written out after every output statement
-  std::string name;
-  unsigned char buf[256]{};
-  int pos = 0;
-  std::atomic<int> end{0};                    // a signal handler writes out what stands before it
-  bool ended = false;                         // the handle reported the end of its data
-  std::atomic<TextFile*> next_open{nullptr};  // the list of open output files
-  Written disk;
-
+// Its state is the runtime's own: an ending signal's handler writes out and cuts back what it finds
+// there, so a program reaches a file only through the operations below.
+class TextFile {
+ public:
   TextFile() = default;
-  TextFile(int handle, FileMode m) : fd(handle), mode(m) {}
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile();
+
+ private:
+  struct State {
+    int fd = -1;
+    FileMode mode = FileMode::closed;
+    bool console = false;  // a terminal: written out after every output statement
+    std::string name;
+    unsigned char buf[256]{};
+    int pos = 0;
+    std::atomic<int> end{0};                    // a signal handler writes out what stands before it
+    bool ended = false;                         // the handle reported the end of its data
+    std::atomic<TextFile*> next_open{nullptr};  // the list of open output files
+    Written disk;
+  };
+  State s_;
+
+  TextFile(int handle, FileMode m) {
+    s_.fd = handle;
+    s_.mode = m;
+  }
+  // The runtime's ways in, defined in its file layer (fileio.h, io.cpp). A program cannot call
+  // them: it never includes the header that defines the accessor, and only the runtime declares
+  // the maker of the standard files.
+  friend inline auto& state(TextFile& f);
+  friend inline const auto& state(const TextFile& f);
+  friend TextFile standard_file(int handle, FileMode m);
 };
 
 extern TextFile input, output;

@@ -52,8 +52,8 @@ void start(const void* caller_frame) {
   std::set_new_handler([] { run_error(err_heap_exhausted); });
   set_fpu_control();
   install_fault_handlers(stack_top);
-  input.console = isatty(0) == 1;
-  output.console = isatty(1) == 1;
+  state(input).console = isatty(0) == 1;
+  state(output).console = isatty(1) == 1;
   note_standard_output();
   start_terminal();
   if (console_module_start) console_module_start();

@@ -149,8 +149,8 @@ int read_cooked(unsigned char* buf, int max) {
 }  // namespace
 
 void start_terminal() {
-  if (output.console) set_console_output(terminal_write_cp852);
-  if (input.console) set_console_input(read_cooked);
+  if (state(output).console) set_console_output(terminal_write_cp852);
+  if (state(input).console) set_console_input(read_cooked);
 }
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "fileio.h"
 #include "rt.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST(TextFile, AFolderIsNoTextFileToRead) {
   rt::open_read(f);
   rt::io_checks(true);
   EXPECT_EQ(rt::io_result(), rt::err_access_denied);
-  EXPECT_EQ(f.mode, rt::FileMode::closed);
+  EXPECT_EQ(rt::state(f).mode, rt::FileMode::closed);
 }
 
 TEST(TypedFile, AnEmptyNameCannotBeReadBack) {
@@ -87,8 +88,8 @@ TEST(TypedFile, AnEmptyNameCannotBeReadBack) {
   rt::open_existing(f);
   rt::io_checks(true);
   EXPECT_EQ(rt::io_result(), rt::err_not_open_for_input);
-  EXPECT_EQ(f.mode, rt::FileMode::closed);
-  EXPECT_EQ(f.fd, -1);
+  EXPECT_EQ(rt::state(f).mode, rt::FileMode::closed);
+  EXPECT_EQ(rt::state(f).fd, -1);
 }
 
 TEST(BoundedText, Storage0IsTheLengthAndSetLengthKeepsCharacters) {
