@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -267,12 +268,12 @@ void write_output(const rt::Char* b, int n) {
 // line; no signal is held off while it changes, since the echo may wait on the terminal, so a
 // signal in the middle of a key may leave the cursor a few cells off, never more.
 struct TypedLine {
-  rt::Char text[max_line];
-  int len = 0, cur = 0;
-  int start = 0;           // the cell of the first typed character
-  int at = 0;              // the cell the terminal's cursor stands on
-  bool at_margin = false;  // written up to a row's end, the next character wraps first
-  int margin_width = 0;    // the width that row had
+  rt::Char text[max_line];  // each character stands before the length grows over it
+  std::atomic<int> len = 0, cur = 0;
+  std::atomic<int> start = 0;           // the cell of the first typed character
+  std::atomic<int> at = 0;              // the cell the terminal's cursor stands on
+  std::atomic<bool> at_margin = false;  // written up to a row's end, the next character wraps first
+  std::atomic<int> margin_width = 0;    // the width that row had
 };
 TypedLine typed;
 
@@ -354,7 +355,7 @@ bool apply_key(Key key, rt::Char ch) {
       if (t.cur < max_line) {
         t.text[t.cur] = ch;
         write_cells(&ch, 1);
-        if (++t.cur > t.len) t.len = t.cur;
+        if (++t.cur > t.len) t.len = t.cur.load();
       }
       break;
     case key_backspace:
@@ -383,7 +384,7 @@ bool apply_key(Key key, rt::Char ch) {
       break;
     case key_end:
       write_cells(t.text + t.cur, t.len - t.cur);
-      t.cur = t.len;
+      t.cur = t.len.load();
       break;
     case key_none:
       break;
