@@ -5,10 +5,14 @@ signal at once, as a shell expects, whatever it was doing when the signal came.
 
     signals_test.py [--stride N] BINDIR
 
---stride N: the second signal of the instruction-exact sweep is sent at every N-th instruction
-only (a sanitizer build runs ten times as many there).
+--stride N: the instruction-exact sweeps send their signal at every N-th instruction only (a
+sanitizer build runs ten times as many there).
 """
+import array
+import collections
 import ctypes
+import errno
+import fcntl
 import os
 import random
 import resource
@@ -16,6 +20,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 import unittest
 
@@ -44,6 +49,11 @@ def pairs(n):
     """couplewrite's input: n pairs, then the empty name that ends it."""
     typed = b"".join(b"Fiu%d\r\n%d\r\nLany%d\r\n" % (i, 10 + i % 20, i) for i in range(n))
     return typed + b"\r\n\r\n"
+
+
+def typed_lines(typed):
+    """The lines of an input, each with its line end."""
+    return [line + b"\r\n" for line in typed.split(b"\r\n")[:-1]]
 
 
 def contents(path):
@@ -323,75 +333,185 @@ class SecondSignal(unittest.TestCase):
             self.assertTrue(got and got == line * (len(got) // len(line)), got)
 
 
-PTRACE_SINGLESTEP, PTRACE_CONT = 9, 7
+PTRACE_SINGLESTEP, PTRACE_CONT, PTRACE_PEEKTEXT, PTRACE_POKETEXT, PTRACE_SETREGS = 9, 7, 1, 4, 13
+PTRACE_SEIZE, PTRACE_O_TRACEEXEC, PTRACE_EVENT_EXEC = 0x4206, 0x10, 4
+SYS_READ = 0
+ENTERING = 2**64 - errno.ENOSYS  # rax at a system call's entry
+ADDR_NO_RANDOMIZE = 0x0040000
+WORD = 2**64 - 1
+AT_ENTRY = 9
 
 
 class Tracee:
-    """A program under ptrace, stopped at its start; its standard input a file, its output
-    discarded."""
+    """A program under ptrace, stopped at its entry point (its libraries loaded), its output
+    discarded. Its standard input is a file (typed: its path) or the lines typed (typed: a list)
+    through a pipe: the first `ahead` lines stand in it from the start, and a read that finds it
+    empty gets the next line alone. Its address space is laid out the same in every run, so that
+    an address names the same instruction in each."""
 
-    def __init__(self, program, typed_path, folder):
+    def __init__(self, program, typed, folder, ahead=0):
         self.libc = ctypes.CDLL(None, use_errno=True)
         self.libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
         self.libc.ptrace.restype = ctypes.c_long
-        self.pid = os.fork()
-        if self.pid == 0:
-            try:
-                os.dup2(os.open(typed_path, os.O_RDONLY), 0)
-                os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
-                os.chdir(folder)
-                self.libc.ptrace(PTRACE_TRACEME, 0, None, None)
-                os.execv(os.path.join(BIN, program), [program])
-            finally:
-                os._exit(127)
-        os.waitpid(self.pid, 0)
-        self.libc.ptrace(PTRACE_SETOPTIONS, self.pid, None,
-                         ctypes.c_void_p(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL))
+        self.lines = None if isinstance(typed, str) else list(typed)
+        self.typed = 0  # the lines handed over so far
+        self.keyboard = None
         self.status = None
         self.pending = 0  # a signal stopped on its way, delivered at the next resume
+        if self.lines is None:
+            stdin = (os.POSIX_SPAWN_OPEN, 0, typed, os.O_RDONLY, 0)
+        else:
+            self.pipe, self.keyboard = os.pipe()
+            stdin = (os.POSIX_SPAWN_DUP2, self.pipe, 0)
+            self.type(ahead)
+        # A shell that stops itself is taken over before it becomes the program: spawning it
+        # costs a fraction of a fork of this interpreter, which each run of a sweep would pay.
+        persona = self.libc.personality(0xFFFFFFFF)
+        try:
+            self.libc.personality(persona | ADDR_NO_RANDOMIZE)  # inherited by the program
+            if not self.libc.personality(0xFFFFFFFF) & ADDR_NO_RANDOMIZE:
+                raise AssertionError("address space randomisation cannot be turned off")
+            self.pid = os.posix_spawn(
+                "/bin/sh", ["sh", "-c", 'cd "$1" && kill -STOP $$ && exec "$0"',
+                            os.path.join(BIN, program), folder], os.environ,
+                file_actions=[stdin, (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0)])
+        finally:
+            self.libc.personality(persona)
+        _, status = os.waitpid(self.pid, os.WUNTRACED)
+        if not os.WIFSTOPPED(status):
+            raise AssertionError(f"{program} did not start: {status}")
+        if self.libc.ptrace(PTRACE_SEIZE, self.pid, None, ctypes.c_void_p(
+                PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACEEXEC)) != 0:
+            os.kill(self.pid, signal.SIGKILL)
+            os.waitpid(self.pid, 0)
+            raise AssertionError(f"cannot trace {program}: errno {ctypes.get_errno()}")
+        os.kill(self.pid, signal.SIGCONT)
+        while status >> 8 != signal.SIGTRAP | PTRACE_EVENT_EXEC << 8:  # the stop and SIGCONT
+            self.libc.ptrace(PTRACE_CONT, self.pid, None, None)
+            _, status = os.waitpid(self.pid, 0)
+            if not os.WIFSTOPPED(status):
+                raise AssertionError(f"{program} did not start: {status}")
+        with open(f"/proc/{self.pid}/auxv", "rb") as f:
+            auxv = array.array("Q", f.read())
+        self.run_to(next(auxv[i + 1] for i in range(0, len(auxv), 2) if auxv[i] == AT_ENTRY), 1)
 
     def resume(self, request):
         """Resumes by the request; returns the signal of the stop that follows (SIGTRAP after a
-        step, SIGTRAP | 0x80 at a system call), or None once the program has ended."""
+        step or at a breakpoint, SIGTRAP | 0x80 at a system call), or None once the program has
+        ended."""
         self.libc.ptrace(request, self.pid, None, ctypes.c_void_p(self.pending))
         self.pending = 0
         _, status = os.waitpid(self.pid, 0)
         if os.WIFEXITED(status) or os.WIFSIGNALED(status):
             self.status = status
+            self.stop_typing()
+            if self.lines is not None:
+                os.close(self.pipe)
             return None
         sig = os.WSTOPSIG(status)
-        if sig not in (signal.SIGTRAP, signal.SIGTRAP | 0x80):
+        if sig == signal.SIGTRAP | 0x80:
+            self.type_line()
+        elif sig != signal.SIGTRAP:
             self.pending = sig
         return sig
+
+    def type(self, n):
+        """Puts the next n lines in the pipe; after the last, the input ends."""
+        os.write(self.keyboard, b"".join(self.lines[self.typed:self.typed + n]))
+        self.typed += n
+        if self.typed >= len(self.lines):
+            self.stop_typing()
+
+    def type_line(self):
+        """At the entry of a read of standard input that finds the pipe empty, the next line."""
+        if self.keyboard is None:
+            return
+        regs = self.registers()
+        if regs.orig_rax != SYS_READ or regs.rdi != 0 or regs.rax != ENTERING:
+            return
+        waiting = array.array("i", [0])
+        fcntl.ioctl(self.pipe, termios.FIONREAD, waiting)
+        if waiting[0] == 0:
+            self.type(1)
+
+    def stop_typing(self):
+        if self.keyboard is not None:
+            os.close(self.keyboard)
+            self.keyboard = None
 
     def registers(self):
         regs = Registers()
         self.libc.ptrace(PTRACE_GETREGS, self.pid, None, ctypes.byref(regs))
         return regs
 
+    def word(self, address):
+        ctypes.set_errno(0)
+        word = self.libc.ptrace(PTRACE_PEEKTEXT, self.pid, ctypes.c_void_p(address), None)
+        if ctypes.get_errno():
+            raise AssertionError(f"nothing at {address:#x}")
+        return word & WORD
+
+    def put_word(self, address, word):
+        if self.libc.ptrace(PTRACE_POKETEXT, self.pid, ctypes.c_void_p(address),
+                            ctypes.c_void_p(word)) != 0:
+            raise AssertionError(f"cannot write at {address:#x}")
+
     def blocked(self, sig):
         with open(f"/proc/{self.pid}/status") as f:
             mask = next(int(l.split()[1], 16) for l in f if l.startswith("SigBlk:"))
         return bool(mask >> (sig - 1) & 1)
 
+    def to_write(self, nth):
+        """Runs to the entry of the nth write to a file the program opened; returns how many
+        times its system call instruction has run."""
+        entered = []
+        while True:
+            stop = self.resume(PTRACE_SYSCALL)
+            if stop is None:
+                raise AssertionError(f"ended before its write number {nth}")
+            regs = self.registers()
+            if stop != signal.SIGTRAP | 0x80 or regs.rax != ENTERING:
+                continue
+            entered.append(regs.rip)
+            if regs.orig_rax == SYS_WRITE and regs.rdi > 2:
+                nth -= 1
+                if nth == 0:
+                    return entered.count(regs.rip)
+
     def to_first_signal(self, sig):
         """Runs to the first write to "par.dat" and sends sig at its start; returns once the
         program has taken it (the first instruction of its handler)."""
-        entering = True
-        while True:
-            stop = self.resume(PTRACE_SYSCALL)
-            if stop == signal.SIGTRAP | 0x80:
-                regs = self.registers()
-                if entering and regs.orig_rax == SYS_WRITE and regs.rdi > 2:
-                    os.kill(self.pid, sig)
-                    break
-                entering = not entering
+        self.to_write(1)
+        os.kill(self.pid, sig)
         self.resume(PTRACE_SYSCALL)  # the write's end
         while self.resume(PTRACE_SINGLESTEP) != sig:  # on its way
             pass
         self.resume(PTRACE_SINGLESTEP)  # delivered: at the handler's first instruction
 
+    def run_to(self, address, hits):
+        """Runs until the instruction at the address is to run for the hits-th time from here:
+        a breakpoint, stepped over on every earlier hit. System calls do not stop it, so no
+        read on the way may find its pipe empty."""
+        code = self.word(address)
+        for hit in range(hits):
+            if hit:
+                self.resume(PTRACE_SINGLESTEP)
+            self.put_word(address, code & ~0xFF | 0xCC)
+            while True:
+                stop = self.resume(PTRACE_CONT)
+                if stop is None:
+                    raise AssertionError(f"ended before {address:#x} ran {hits} times")
+                regs = self.registers()
+                if stop == signal.SIGTRAP and regs.rip == address + 1:
+                    break
+            self.put_word(address, code)
+            regs.rip = address
+            self.libc.ptrace(PTRACE_SETREGS, self.pid, None, ctypes.byref(regs))
+
     def finish(self):
+        """Runs the program to its end, all the lines still to be typed given at once."""
+        if self.keyboard is not None:
+            self.type(len(self.lines) - self.typed)
         while self.status is None:
             self.resume(PTRACE_CONT)
         return self.status
@@ -433,6 +553,93 @@ class SecondSignalSweep(unittest.TestCase):
                     self.assertEqual(os.WTERMSIG(status), signal.SIGINT)
                 self.assertEqual(len(contents(os.path.join(folder, "par.dat"))) % 52, 0)
 
+
+class FirstSignalSweep(unittest.TestCase):
+    """SIGTERM at each instruction around a write to a disk file, one run for each, from the
+    entry of the write of a buffer or record until the program asks for its next input line
+    (the write has returned to the program, the line or record is done)."""
+
+    # The program, the lines typed (each unit, a line or record, takes three of them, after
+    # `header` lines), the file it makes, and the whole units a file holds (None when it ends
+    # inside one).
+    CASES = (
+        ("pupilwrite", typed_lines(pupils(30)), "p.txt", 2,
+         lambda got: got.count(b"\n") if got == b"" or got.endswith(b"\r\n") else None),
+        ("couplewrite", typed_lines(pairs(4)), "par.dat", 0,
+         lambda got: len(got) // 52 if len(got) % 52 == 0 else None),
+    )
+    SWEPT_WRITE = 2  # the second, so that a part of the file already stands on disk
+
+    def window(self, program, lines, folder):
+        """A run without a signal, each read given one line: the lines read before the write,
+        the write's system call instruction and how often it runs until then, and the addresses
+        of the instructions from the write's end until the read of the next line, that read's
+        own system call the last."""
+        t = Tracee(program, lines, folder)
+        writes = t.to_write(self.SWEPT_WRITE)
+        typed, write = t.typed, t.registers().rip - 2
+        t.resume(PTRACE_SYSCALL)  # the write's end
+        at = []
+        while True:
+            regs = t.registers()
+            at.append(regs.rip)
+            if t.word(regs.rip) & 0xFFFF == 0x050F and regs.rax == SYS_READ and regs.rdi == 0:
+                break
+            self.assertLess(len(at), 10**6, "no read after the write")
+            t.resume(PTRACE_SINGLESTEP)
+        self.assertEqual(t.finish(), 0)
+        return typed, write, writes, at
+
+    def test_first_signal_keeps_whole_units_at_every_instruction(self):
+        # Stepping to every moment would take steps as many as the square of the window's
+        # length; breakpoints, counting the hits of an address, bring each run to its moment
+        # at about the cost of a run of the program: one on the write's system call finds the
+        # write, one on the moment's instruction the moment. The lines read before the write
+        # stand in the pipe from the start: fewer, longer reads, the same instructions from
+        # the write on.
+        for program, lines, made, header, units in self.CASES:
+            with tempfile.TemporaryDirectory() as folder:
+                typed, write, writes, at = self.window(program, lines, folder)
+                full = contents(os.path.join(folder, made))
+                # Moment 0 is the write's entry, moment m >= 1 the instruction at at[m - 1]
+                # about to run: reached as the instruction at an address run for the nth time
+                # since the write, then some steps. A string instruction stops a step at each
+                # of its rounds, a breakpoint only before the first.
+                reach, seen = [None], collections.Counter()
+                for m, address in enumerate(at, 1):
+                    if m > 1 and address == at[m - 2]:
+                        start, nth, steps = reach[-1]
+                        reach.append((start, nth, steps + 1))
+                    else:
+                        seen[address] += 1
+                        reach.append((address, seen[address], 0))
+                unit = (typed - header) // 3  # the one written
+                moments = list(range(0, len(at) + 1, STRIDE))
+                if moments[-1] != len(at):
+                    moments.append(len(at))
+                for m in moments:
+                    t = Tracee(program, lines, folder, ahead=typed)
+                    t.run_to(write, writes)
+                    t.resume(PTRACE_SYSCALL)
+                    regs = t.registers()
+                    self.assertEqual((regs.orig_rax, regs.rax), (SYS_WRITE, ENTERING))
+                    if m:
+                        start, nth, steps = reach[m]
+                        t.run_to(start, nth)
+                        for _ in range(steps):
+                            t.resume(PTRACE_SINGLESTEP)
+                    os.kill(t.pid, signal.SIGTERM)
+                    status = t.finish()
+                    got = contents(os.path.join(folder, made))
+                    # Every unit before the one written was done, and that one too once the
+                    # next input line is asked for.
+                    done = unit if m == len(at) else unit - 1
+                    with self.subTest(program=program, moment=m, size=len(got)):
+                        self.assertTrue(os.WIFSIGNALED(status), status)
+                        self.assertEqual(os.WTERMSIG(status), signal.SIGTERM)
+                        self.assertEqual(got, full[:len(got)])
+                        self.assertIsNotNone(units(got), got[-60:])
+                        self.assertGreaterEqual(units(got), done)
 
 
 STRIDE = 1
