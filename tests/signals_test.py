@@ -370,7 +370,8 @@ class Tracee:
         try:
             self.libc.personality(persona | ADDR_NO_RANDOMIZE)  # inherited by the program
             if not self.libc.personality(0xFFFFFFFF) & ADDR_NO_RANDOMIZE:
-                raise AssertionError("address space randomisation cannot be turned off")
+                # A sandbox that forbids it (some container profiles) cannot run the sweeps.
+                raise unittest.SkipTest("address space randomisation cannot be turned off here")
             self.pid = os.posix_spawn(
                 "/bin/sh", ["sh", "-c", 'cd "$1" && kill -STOP $$ && exec "$0"',
                             os.path.join(BIN, program), folder], os.environ,
