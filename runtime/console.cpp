@@ -440,9 +440,9 @@ int edit_line(unsigned char* buf, int max) {
 // Stopped, the program leaves the cursor below the typed line, where the shell goes on.
 void on_suspend(int) {
   int e = errno;
-  rt::terminal_writes_never_wait(handler_out);
+  int before = rt::terminal_writes_never_wait(handler_out);
   if (typing && in_foreground()) show_line_end();
-  rt::terminal_writes_never_wait(-1);
+  rt::terminal_writes_never_wait(before);
   restore_terminal();
   struct sigaction stop {
   }, mine{};

@@ -122,7 +122,7 @@ int open_named(const std::string& name, int flags) {
   return fd;
 }
 
-std::size_t write_all(int fd, const void* bytes, std::size_t n) {
+std::size_t write_all(int fd, const void* bytes, std::size_t n, bool wait) {
   auto* p = static_cast<const char*>(bytes);
   std::size_t done = 0;
   while (done < n) {
@@ -136,7 +136,7 @@ std::size_t write_all(int fd, const void* bytes, std::size_t n) {
       break;
     }
     if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) break;
+    if ((errno != EAGAIN && errno != EWOULDBLOCK) || !wait) break;
     pollfd w{fd, POLLOUT, 0};  // a non-blocking handle without room: wait for some
     while (::poll(&w, 1, -1) < 0 && errno == EINTR) {
     }

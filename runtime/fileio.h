@@ -50,8 +50,9 @@ inline bool may_use(FileMode mode, FileMode use) {
 // typed. Returns the handle, or -1 after noting the failure's number. A folder is refused.
 int open_named(const std::string& name, int flags);
 // Writes n bytes whole, trying again after an interruption and waiting while a non-blocking
-// handle is full. Returns how many bytes were taken; errno says why when that is fewer than n.
-std::size_t write_all(int fd, const void* bytes, std::size_t n);
+// handle is full (unless told not to wait: then it takes what the handle takes at once).
+// Returns how many bytes were taken; errno says why when that is fewer than n.
+std::size_t write_all(int fd, const void* bytes, std::size_t n, bool wait = true);
 // The error number of a failed system call on a file (errno).
 int file_error_number(int sys_errno);
 

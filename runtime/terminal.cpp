@@ -36,23 +36,13 @@ namespace {
 std::atomic<int> never_wait_fd{-1};
 }  // namespace
 
-void terminal_writes_never_wait(int fd) { never_wait_fd.store(fd); }
+int terminal_writes_never_wait(int fd) { return never_wait_fd.exchange(fd); }
 
 // What a terminal does not take is lost: a failed write to a terminal is not the program's
 // failure.
 void terminal_write(const char* s, int n) {
   int fd = never_wait_fd.load();
-  if (fd < 0) {
-    write_all(1, s, static_cast<std::size_t>(n));
-    return;
-  }
-  while (n > 0) {
-    ssize_t k = ::write(fd, s, static_cast<std::size_t>(n));
-    if (k < 0 && errno == EINTR) continue;
-    if (k <= 0) return;
-    s += k;
-    n -= static_cast<int>(k);
-  }
+  write_all(fd < 0 ? 1 : fd, s, static_cast<std::size_t>(n), fd < 0);
 }
 
 void terminal_write_cp852(const unsigned char* b, int n) {

@@ -10,8 +10,8 @@ int utf8_encode(Char c, char out[4]);
 void terminal_write(const char* s, int n);
 // From a signal handler that stops or ends the program: the terminal's writes go to fd, a
 // handle on it that never waits, and what it does not take at once is dropped; -1 puts them
-// back on standard output.
-void terminal_writes_never_wait(int fd);
+// back on standard output. Returns the handle they went to before.
+int terminal_writes_never_wait(int fd);
 // Writes a program's code page 852 bytes to the terminal as UTF-8, each control byte in the
 // form the terminal's echo gives it (below).
 void terminal_write_cp852(const unsigned char* b, int n);

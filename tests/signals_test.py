@@ -252,8 +252,8 @@ class SignalsAtAnyMoment(unittest.TestCase):
                 self.assertTrue(got.endswith(b"\r\n"), got[-60:])
 
 
-# ---- A second signal at an exact moment, by tracing the program's system calls ----
-PTRACE_TRACEME, PTRACE_GETREGS, PTRACE_SYSCALL, PTRACE_SETOPTIONS = 0, 12, 24, 0x4200
+# ---- Signals at exact moments, by tracing the program (class Tracee below) ----
+PTRACE_GETREGS, PTRACE_SYSCALL = 12, 24
 PTRACE_O_TRACESYSGOOD, PTRACE_O_EXITKILL = 1, 0x100000
 SYS_WRITE = 1
 
@@ -262,45 +262,6 @@ class Registers(ctypes.Structure):
     _fields_ = [(name, ctypes.c_ulonglong) for name in (
         "r15 r14 r13 r12 rbp rbx r11 r10 r9 r8 rax rcx rdx rsi rdi orig_rax rip cs eflags rsp ss "
         "fs_base gs_base ds es fs gs").split()]
-
-
-def traced_run(program, typed_path, folder, on_syscall):
-    """Runs the program under ptrace; on_syscall(pid, entering, registers) is called at every
-    system call's entry and exit. Returns the wait status."""
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
-    libc.ptrace.restype = ctypes.c_long
-    pid = os.fork()
-    if pid == 0:
-        try:
-            fd = os.open(typed_path, os.O_RDONLY)
-            os.dup2(fd, 0)
-            out = os.open(os.devnull, os.O_WRONLY)
-            os.dup2(out, 1)
-            os.chdir(folder)
-            libc.ptrace(PTRACE_TRACEME, 0, None, None)
-            os.execv(os.path.join(BIN, program), [program])
-        finally:
-            os._exit(127)
-    _, status = os.waitpid(pid, 0)  # stopped at its start
-    libc.ptrace(PTRACE_SETOPTIONS, pid, None,
-                ctypes.c_void_p(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL))
-    entering = True
-    inject = 0
-    regs = Registers()
-    while True:
-        libc.ptrace(PTRACE_SYSCALL, pid, None, ctypes.c_void_p(inject))
-        inject = 0
-        _, status = os.waitpid(pid, 0)
-        if os.WIFEXITED(status) or os.WIFSIGNALED(status):
-            return status
-        sig = os.WSTOPSIG(status)
-        if sig == signal.SIGTRAP | 0x80:
-            libc.ptrace(PTRACE_GETREGS, pid, None, ctypes.byref(regs))
-            on_syscall(pid, entering, regs)
-            entering = not entering
-        else:
-            inject = sig  # a signal on its way: delivered as it came
 
 
 class SecondSignal(unittest.TestCase):
@@ -313,18 +274,21 @@ class SecondSignal(unittest.TestCase):
             with open(typed, "wb") as f:
                 f.write(b"p.txt\r\n40\r\n" + b"A\r\n1\r\n2\r\n" * 40)
             sent = []
-
-            def on_syscall(pid, entering, regs):
+            t = Tracee("pupilwrite", typed, folder)
+            while t.status is None:
+                if t.resume(PTRACE_SYSCALL) != signal.SIGTRAP | 0x80:
+                    continue
+                regs = t.registers()
                 if regs.orig_rax != SYS_WRITE:
-                    return
+                    continue
+                entering = regs.rax == ENTERING
                 if not sent and entering and regs.rdi == 1:
-                    os.kill(pid, signal.SIGTERM)
+                    os.kill(t.pid, signal.SIGTERM)
                     sent.append("first")
                 elif sent == ["first"] and not entering and regs.rdi > 2:
-                    os.kill(pid, signal.SIGINT)
+                    os.kill(t.pid, signal.SIGINT)
                     sent.append("second")
-
-            status = traced_run("pupilwrite", typed, folder, on_syscall)
+            status = t.status
             self.assertEqual(sent, ["first", "second"])
             self.assertTrue(os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGTERM,
                             status)
