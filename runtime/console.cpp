@@ -29,23 +29,50 @@ volatile sig_atomic_t editing = 0;  // the editor has taken the terminal
 volatile sig_atomic_t typing = 0;   // a line is being typed
 // A handle of its own on the terminal that never waits: what a signal handler writes goes
 // there, so that a terminal that takes no output cannot hold the handler (what it does not
-// take is dropped).
+// take is dropped). Without one (no /proc, a terminal another user owns) a handler writes
+// nothing at all.
 int handler_out = -1;
 
-// Only the foreground program sets the mode: in the background the call would stop it, and the
-// shell gave the terminal its own settings when the program stopped.
-bool in_foreground() { return tcgetpgrp(0) == getpgrp(); }
+// The program has the terminal's screen and settings to itself: it is the terminal's
+// foreground job, or the terminal is not its controlling terminal at all (started in a session
+// of its own: setsid, su -c, a service), so that no job control shares it.
+bool owns_terminal() {
+  pid_t foreground = tcgetpgrp(0);
+  if (foreground >= 0) return foreground == getpgrp();
+  return errno == ENOTTY;
+}
+
+// Setting the mode from the background stops the program, unless it ignores or holds off the
+// signal that would stop it.
+bool background_sets_mode() {
+  struct sigaction ttou {};
+  sigset_t mask;
+  sigaction(SIGTTOU, nullptr, &ttou);
+  sigprocmask(SIG_BLOCK, nullptr, &mask);
+  return ttou.sa_handler == SIG_IGN || sigismember(&mask, SIGTTOU) == 1;
+}
+
+// The terminal still has the editor's mode: nobody (a shell, after a stop) has set another.
+bool still_raw() {
+  termios now;
+  if (tcgetattr(0, &now) != 0) return false;
+  return now.c_iflag == raw.c_iflag && now.c_oflag == raw.c_oflag && now.c_cflag == raw.c_cflag &&
+         now.c_lflag == raw.c_lflag && std::memcmp(now.c_cc, raw.c_cc, sizeof now.c_cc) == 0;
+}
 
 // Modes change with TCSANOW: neither waiting for output nor dropping what was typed ahead.
 // Setting a mode twice does no harm, so a signal may come at any point between these calls.
+// The program's own settings go back wherever it runs, as long as the terminal still has
+// them: once a shell has set its own (after a stop), they are the shell's to keep.
 void restore_terminal() {
-  if (editing && in_foreground()) tcsetattr(0, TCSANOW, &saved);
+  if (editing && still_raw() && (owns_terminal() || background_sets_mode()))
+    tcsetattr(0, TCSANOW, &saved);
 }
 
 // Back in the editor's mode after a stop, once the program has the terminal again: whatever
 // stopped it, the shell may have reset the terminal meanwhile.
 void retake_terminal() {
-  if (editing && in_foreground()) tcsetattr(0, TCSANOW, &raw);
+  if (editing && owns_terminal()) tcsetattr(0, TCSANOW, &raw);
 }
 
 int held = -1;  // a byte read ahead that belongs to the next key
@@ -55,29 +82,45 @@ void redraw_line();
 
 // The next typed byte; -1 when none came within timeout_ms (a negative timeout waits), -2 at
 // the end of input. A continue after a stop interrupts the wait: the typed line is drawn again
-// here, outside any signal handler, and the wait goes on.
+// here, outside any signal handler, and the wait goes on. The continue is held off but during
+// the wait itself, so that one coming just before it is not left for the next key.
 int read_byte(int timeout_ms) {
   if (held >= 0) {
     int b = held;
     held = -1;
     return b;
   }
+  sigset_t cont, before;
+  sigemptyset(&cont);
+  sigaddset(&cont, SIGCONT);
+  sigprocmask(SIG_BLOCK, &cont, &before);
+  timespec limit{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
+  int got = -2;
   for (;;) {
     if (redraw_wanted) {
       redraw_wanted = 0;
-      if (typing && in_foreground()) redraw_line();
+      if (typing && owns_terminal()) redraw_line();
     }
     pollfd p{0, POLLIN, 0};
-    int r = poll(&p, 1, timeout_ms);
-    if (r > 0) break;
-    if (r == 0) return -1;
-    if (errno != EINTR) return timeout_ms < 0 ? -2 : -1;  // no input to be had
+    int r = ppoll(&p, 1, timeout_ms < 0 ? nullptr : &limit, &before);
+    if (r == 0) {
+      got = -1;
+      break;
+    }
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      got = timeout_ms < 0 ? -2 : -1;  // no input to be had
+      break;
+    }
+    // Ready, yet a terminal left non-blocking may have nothing after all: the wait goes on.
+    unsigned char b;
+    ssize_t k = ::read(0, &b, 1);
+    if (k < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+    got = k == 1 ? b : -2;
+    break;
   }
-  unsigned char b;
-  ssize_t k;
-  do k = ::read(0, &b, 1);
-  while (k < 0 && errno == EINTR);
-  return k == 1 ? b : -2;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return got;
 }
 
 enum Key {
@@ -441,7 +484,7 @@ int edit_line(unsigned char* buf, int max) {
 void on_suspend(int) {
   int e = errno;
   int before = rt::terminal_writes_never_wait(handler_out);
-  if (typing && in_foreground()) show_line_end();
+  if (typing && owns_terminal()) show_line_end();
   rt::terminal_writes_never_wait(before);
   restore_terminal();
   struct sigaction stop {
@@ -473,25 +516,11 @@ void on_continue(int) {
 // continue would take raw mode again); none is held off while the terminal is written.
 void end_editing() {
   rt::terminal_writes_never_wait(handler_out);
-  if (typing && in_foreground()) show_line_end();
+  if (typing && owns_terminal()) show_line_end();
   sigset_t all;
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, nullptr);
   restore_terminal();
-}
-
-// A stop and a continue hold each other off, so that neither finds the other's work half done.
-void catch_signal(int sig, void (*handler)(int), int flags) {
-  struct sigaction old {};
-  sigaction(sig, nullptr, &old);
-  if (old.sa_handler == SIG_IGN) return;  // ignored from the start (nohup): left so
-  struct sigaction sa {};
-  sa.sa_handler = handler;
-  sa.sa_flags = flags;
-  sigemptyset(&sa.sa_mask);
-  sigaddset(&sa.sa_mask, SIGTSTP);
-  sigaddset(&sa.sa_mask, SIGCONT);
-  sigaction(sig, &sa, nullptr);
 }
 
 // The terminal on standard output opened again, as a file description of its own, so that
@@ -507,6 +536,9 @@ void open_handler_out() {
 // Raw mode for the editor, but the terminal's interrupt and quit characters stay; its suspend
 // character does not, since Ctrl-Z is a key the editor ignores.
 void enter_raw_mode() {
+  // A background job that would not be stopped by setting the mode (a script's job, its
+  // terminal signal ignored) leaves the terminal to the foreground: its line mode serves.
+  if (!owns_terminal() && background_sets_mode()) return;
   if (tcgetattr(0, &saved) != 0) return;
   raw = saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
@@ -515,16 +547,28 @@ void enter_raw_mode() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   raw.c_cc[VSUSP] = _POSIX_VDISABLE;
-  open_handler_out();
-  rt::catch_ending_signals();  // their handler gives the terminal back first
-  catch_signal(SIGTSTP, on_suspend, SA_RESTART | SA_ONSTACK);
-  catch_signal(SIGCONT, on_continue, SA_RESTART | SA_ONSTACK);
-  editing = 1;
-  if (tcsetattr(0, TCSANOW, &raw) != 0) {
-    editing = 0;
-    return;
+  // Every signal that gives the terminal back or takes it again waits until the editor stands
+  // ready, with the way back stored; if the mode cannot be set, nothing is caught at all.
+  sigset_t holds = rt::ending_signals(), before;
+  sigaddset(&holds, SIGTSTP);
+  sigaddset(&holds, SIGCONT);
+  sigprocmask(SIG_BLOCK, &holds, &before);
+  if (tcsetattr(0, TCSANOW, &raw) == 0) {
+    tcgetattr(0, &raw);  // as the terminal keeps it, to be told from another's settings
+    editing = 1;
+    rt::console_module_end = end_editing;
+    open_handler_out();
+    rt::catch_ending_signals();  // their handler gives the terminal back first
+    // A stop and a continue hold each other off, so that neither finds the other's work half
+    // done.
+    sigset_t each_other;
+    sigemptyset(&each_other);
+    sigaddset(&each_other, SIGTSTP);
+    sigaddset(&each_other, SIGCONT);
+    rt::catch_signal(SIGTSTP, on_suspend, SA_RESTART, each_other);
+    rt::catch_signal(SIGCONT, on_continue, SA_RESTART, each_other);
   }
-  rt::console_module_end = end_editing;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 // The editor needs a terminal on both sides: with output redirected, the terminal's own line

@@ -38,7 +38,13 @@ char* put_hex(char* p, std::uint32_t v) {
   // fault while reporting ends the program at once. An ending signal still ends it: the report
   // may wait on an output that nobody reads.
   static std::atomic<int> reporting{0};
-  if (int earlier = reporting.exchange(n)) _exit(earlier);
+  if (int earlier = reporting.exchange(n)) {
+    // A fault while stopping: the terminal is given back once (should that fault again, the
+    // fault ends up here once more and goes straight out), then the stop ends.
+    static std::atomic<bool> gave_back{false};
+    if (!gave_back.exchange(true) && console_module_end) console_module_end();
+    _exit(earlier);
+  }
   release_holds();
   writes_fail_quietly();
   char buf[64];
@@ -58,7 +64,7 @@ char* put_hex(char* p, std::uint32_t v) {
   put_str("\r\n");
 
   bool console = state(output).console;
-  if (!console) write_out_and_close_all();  // redirected: everything written before comes first
+  if (!console) close_all_in_whole_lines();  // redirected: everything written before comes first
   put_raw(buf, static_cast<int>(p - buf));
   int levels = c.n ? c.n : 1;
   if (console && levels > 9) levels = 9;
@@ -71,7 +77,7 @@ char* put_hex(char* p, std::uint32_t v) {
   }
   put_raw("\r\n", 2);
   if (console)
-    write_out_and_close_all();  // on a console, the items the failure cut short come after
+    close_all_in_whole_lines();  // on a console, the items the failure cut short come after
   if (console_module_end) console_module_end();
   _exit(n);
 }

@@ -144,6 +144,20 @@ std::size_t write_all(int fd, const void* bytes, std::size_t n, bool wait) {
   return done;
 }
 
+ssize_t read_some(int fd, void* bytes, std::size_t n) {
+  for (;;) {
+    ssize_t k = ::read(fd, bytes, n);
+    if (k >= 0 || errno == EINTR) {
+      if (k >= 0) return k;
+      continue;
+    }
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    pollfd r{fd, POLLIN, 0};
+    while (::poll(&r, 1, -1) < 0 && errno == EINTR) {
+    }
+  }
+}
+
 // ---- Disk files the program writes ----
 // The standard handles are never cut back, whatever they lead to: only a file the program named.
 void Written::open(int fd) {

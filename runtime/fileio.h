@@ -3,6 +3,8 @@
 // the one way a named file is opened, the one loop that writes bytes out, and the hooks of the
 // terminal layer.
 #pragma once
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -53,6 +55,10 @@ int open_named(const std::string& name, int flags);
 // handle is full (unless told not to wait: then it takes what the handle takes at once).
 // Returns how many bytes were taken; errno says why when that is fewer than n.
 std::size_t write_all(int fd, const void* bytes, std::size_t n, bool wait = true);
+// Reads what the handle has, up to n bytes, waiting for some: an interruption is tried again,
+// and a handle left non-blocking (by whatever ran before) is waited on as a blocking one would
+// be. Returns the count, 0 at the end of the data, -1 on a failure (errno says why).
+ssize_t read_some(int fd, void* bytes, std::size_t n);
 // The error number of a failed system call on a file (errno).
 int file_error_number(int sys_errno);
 
@@ -73,6 +79,9 @@ void flush(TextFile& f);
 // At the program's end: writes out and closes every text file still open for output, then writes
 // out standard output.
 void write_out_and_close_all();
+// At an error stop: the same, but a disk file keeps only its whole lines; the line the program
+// had not finished is left out, as when a signal ends it.
+void close_all_in_whole_lines();
 // While the program stops: a write that fails is given up quietly, so that nothing can change
 // the stop's exit code.
 void writes_fail_quietly();

@@ -55,8 +55,7 @@ void read_record(FileOfRecords& f, void* rec) {
   auto* p = static_cast<char*>(rec);
   int got = 0;
   while (got < s.record_size) {
-    ssize_t k = ::read(s.fd, p + got, static_cast<size_t>(s.record_size - got));
-    if (k < 0 && errno == EINTR) continue;
+    ssize_t k = read_some(s.fd, p + got, static_cast<size_t>(s.record_size - got));
     if (k < 0) return io_fail(file_error_number(errno));
     if (k == 0) return io_fail(err_read_past_end);
     got += static_cast<int>(k);

@@ -59,17 +59,6 @@ void unlink_output(TextFile& f) {
 }
 
 // ---- raw bytes ----
-// Whether a read that failed with errno e should simply be tried again: interrupted, or a
-// non-blocking handle with no data yet, which is waited for here.
-bool try_again(int fd, int e) {
-  if (e == EINTR) return true;
-  if (e != EAGAIN && e != EWOULDBLOCK) return false;
-  pollfd p{fd, POLLIN, 0};
-  while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
-  }
-  return true;
-}
-
 // Writes bytes to the file's handle; a disk file is kept in whole lines. Returns whether all
 // went out (a terminal takes what it can, and that is no failure of the program).
 bool write_bytes(TextFile& f, const unsigned char* b, int n) {
@@ -110,8 +99,7 @@ bool fill(TextFile& f) {
   if (reads_standard_input(f) && console_in && s.console) {
     n = console_in(s.buf, sizeof s.buf);
   } else {
-    do n = ::read(s.fd, s.buf, sizeof s.buf);
-    while (n < 0 && try_again(s.fd, errno));
+    n = read_some(s.fd, s.buf, sizeof s.buf);
   }
   s.pos = 0;
   s.end = n > 0 ? static_cast<int>(n) : 0;
@@ -367,6 +355,21 @@ void release(TextFile& f) {
 
 void write_out_and_close_all() {
   while (TextFile* f = open_outputs) release(*f);
+  flush(output);
+}
+
+void close_all_in_whole_lines() {
+  while (TextFile* f = open_outputs) {
+    auto& s = state(*f);
+    if (s.disk.regular) {
+      int n = s.end;
+      while (n > 0 && s.buf[n - 1] != LF) --n;
+      s.end = n;
+      flush(*f);
+      cut_back(s.fd, s.disk);  // the unfinished line's start, written out with an earlier buffer
+    }
+    release(*f);
+  }
   flush(output);
 }
 

@@ -99,26 +99,56 @@ void on_fault(int sig, siginfo_t* info, void* context) {
   report(n, c);
 }
 
-alignas(16) char alt_stack[1 << 16];
+// The signal stack, with an inaccessible page below it: a handler that overran it would fault
+// there instead of overwriting whatever lies beneath.
+constexpr std::size_t signal_stack_size = std::size_t{1} << 16;
+
+void set_signal_stack() {
+  void* at = mmap(nullptr, page + signal_stack_size, PROT_READ | PROT_WRITE,
+                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (at == MAP_FAILED) run_error(err_heap_exhausted);
+  mprotect(at, page, PROT_NONE);
+  stack_t ss{};
+  ss.ss_sp = static_cast<char*>(at) + page;
+  ss.ss_size = signal_stack_size;
+  sigaltstack(&ss, nullptr);
+}
+
+// The signals blocked when the program started: the runtime never lets them through.
+sigset_t inherited_blocked;
 
 }  // namespace
 
 void install_fault_handlers(std::uintptr_t top) {
   stack_top = top;
+  sigprocmask(SIG_BLOCK, nullptr, &inherited_blocked);
   // A reader that has gone, or the file-size limit, makes the write fail (101), not the process.
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
-  stack_t ss{};
-  ss.ss_sp = alt_stack;
-  ss.ss_size = sizeof alt_stack;
-  sigaltstack(&ss, nullptr);
+  set_signal_stack();
+  // A fault inside the handler enters it again (rather than ending the program by the fault),
+  // so that the stop already under way ends with its own number.
   struct sigaction sa {};
   sa.sa_sigaction = on_fault;
-  sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sa.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGFPE, &sa, nullptr);
   sigaction(SIGSEGV, &sa, nullptr);
   sigaction(SIGBUS, &sa, nullptr);
+}
+
+bool catch_signal(int sig, void (*handler)(int), int flags, const sigset_t& holds,
+                  struct sigaction* old) {
+  struct sigaction was {};
+  if (sigaction(sig, nullptr, &was) != 0) return false;
+  if (!(was.sa_flags & SA_SIGINFO) && was.sa_handler == SIG_IGN) return false;
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sa.sa_flags = flags | SA_ONSTACK;
+  sa.sa_mask = holds;
+  if (sigaction(sig, &sa, nullptr) != 0) return false;
+  if (old) *old = was;
+  return true;
 }
 
 namespace {
@@ -126,11 +156,12 @@ namespace {
 // ---- Ending signals ----
 // Every signal whose default action ends the program, but the faults: an interrupt, quit,
 // terminate and hang-up, and the others a process may be sent (the user signals, the timers, a
-// CPU-time limit, input ready, power failure, the coprocessor's stack fault, the real-time ones).
-constexpr int ending_signals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,  SIGALRM,
-                                  SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT};
+// CPU-time limit, input ready, power failure, the coprocessor's stack fault, the real-time ones
+// the C library leaves to programs).
+constexpr int ending_signal_list[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1,
+                                      SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                                      SIGIO,   SIGPWR,  SIGSTKFLT};
 
-sigset_t ending_set;  // the ending signals, once they are caught
 std::atomic<bool> ending_caught{false};
 
 // Bounded writes under way; the first ending signal taken, which the program ends by, whatever
@@ -154,65 +185,74 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
 }
 
 // Gives the terminal back, writes out the whole lines of the open text files and cuts every
-// half line back, then ends the program by the signal. The ending signals stay held off
-// throughout (nothing here waits without bound), so nothing is written twice.
+// half line back, then ends the program by the signal. Runs in the handler, on the signal
+// stack, with the ending signals held off throughout (nothing here waits without bound), so
+// nothing is written twice.
 void end_by_signal(int sig) {
-  sigprocmask(SIG_BLOCK, &ending_set, nullptr);
   if (ending.exchange(true)) return;
   if (console_module_end) console_module_end();
   write_out_whole_lines();
   die_by(sig);
 }
 
-// Runs on the fault handlers' stack, so that a signal coming with the stack nearly gone still
-// finds room. Of several signals the first decides: a later one leaves the end to it.
+// Runs on the signal stack, so that a signal coming with the stack nearly gone still finds
+// room. Of several signals the first decides: a later one ends the program by it. Taken during
+// a bounded write, it is sent again when the write ends, so that the end runs here too.
 void on_ending_signal(int sig) {
   int e = errno;
-  int none = 0;
-  if (taken.compare_exchange_strong(none, sig) && bounded_writes.load() == 0) end_by_signal(sig);
-  errno = e;  // taken during a bounded write: the write's end ends the program
+  int first = 0;
+  if (taken.compare_exchange_strong(first, sig)) first = sig;
+  if (bounded_writes.load() == 0) end_by_signal(first);
+  errno = e;
 }
 
 }  // namespace
 
+const sigset_t& ending_signals() {
+  static const sigset_t set = [] {
+    sigset_t s;
+    sigemptyset(&s);
+    for (int sig : ending_signal_list) sigaddset(&s, sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&s, sig);
+    return s;
+  }();
+  return set;
+}
+
 void catch_ending_signals() {
-  if (ending_caught.load()) return;
-  sigemptyset(&ending_set);
-  for (int sig : ending_signals) sigaddset(&ending_set, sig);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&ending_set, sig);
-  ending_caught.store(true);
+  if (ending_caught.exchange(true)) return;
   // The handler runs with the other signals that touch files or the terminal held off.
-  struct sigaction sa {};
-  sa.sa_handler = on_ending_signal;
-  sa.sa_flags = SA_RESTART | SA_ONSTACK;
-  sa.sa_mask = ending_set;
-  sigaddset(&sa.sa_mask, SIGTSTP);
-  sigaddset(&sa.sa_mask, SIGCONT);
-  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
-    if (sigismember(&ending_set, sig) != 1) continue;
-    struct sigaction old {};
-    sigaction(sig, &sa, &old);
-    if (old.sa_handler == SIG_IGN) sigaction(sig, &old, nullptr);  // ignored (nohup): left so
-  }
+  sigset_t holds = ending_signals();
+  sigaddset(&holds, SIGTSTP);
+  sigaddset(&holds, SIGCONT);
+  for (int sig = 1; sig <= SIGRTMAX; ++sig)
+    if (sigismember(&ending_signals(), sig) == 1)
+      catch_signal(sig, on_ending_signal, SA_RESTART, holds);
 }
 
 void release_holds() {
   bounded_writes.store(0);
+  if (!ending_caught.load()) return;
+  sigset_t let = ending_signals();
+  for (int sig = 1; sig <= SIGRTMAX; ++sig)
+    if (sigismember(&inherited_blocked, sig) == 1) sigdelset(&let, sig);
+  sigprocmask(SIG_UNBLOCK, &let, nullptr);
   if (int sig = taken.load()) {
     if (ending.load()) die_by(sig);  // a fault while the end by the signal wrote files out
-    end_by_signal(sig);
+    raise(sig);                      // its handler ends the program, on the signal stack
   }
-  if (ending_caught.load()) sigprocmask(SIG_UNBLOCK, &ending_set, nullptr);
 }
 
 BoundedWrite::BoundedWrite(bool regular_file) : held_(regular_file) {
   if (held_) bounded_writes.fetch_add(1);
 }
 
+// A signal taken meanwhile is sent again: its handler, on the signal stack, ends the program,
+// however little of the program's own stack is left here.
 BoundedWrite::~BoundedWrite() {
   if (!held_) return;
   if (bounded_writes.fetch_sub(1) == 1)
-    if (int sig = taken.load()) end_by_signal(sig);
+    if (int sig = taken.load()) raise(sig);
 }
 
 }  // namespace rt

@@ -3,6 +3,8 @@
 // that end a program (interrupt, quit, terminate, hang-up and the others), which wait only for a
 // bounded write to a disk file so that no file is left with half a line or record.
 #pragma once
+#include <signal.h>
+
 #include <cstdint>
 
 namespace rt {
@@ -22,15 +24,27 @@ struct Chain {
 // above the last, so a chain that was overwritten ends the walk, never the program.
 void walk(Chain& c, std::uintptr_t fp, std::uintptr_t low);
 
+// ---- Catching a signal ----
+// The one way the runtime catches a signal: the handler runs on the signal stack with `holds`
+// held off besides the signal itself. A signal ignored when the program started (nohup) is
+// left ignored: its action is asked first, and nothing is changed when it is. Returns whether
+// the handler was installed; `old` gets the action it replaced.
+bool catch_signal(int sig, void (*handler)(int), int flags, const sigset_t& holds,
+                  struct sigaction* old = nullptr);
+
 // ---- Ending signals ----
-// The signals whose default action ends the program, but the faults. Catches them from now on
-// (unless they were ignored when the program started): done at start when standard output is a
-// disk file, when the first disk file opens for writing and when the console-control module
-// takes the terminal. Until then they end the program straight away, which loses nothing.
+// The signals whose default action ends the program, but the faults, and but signals 32 and 33,
+// which the C library keeps for itself and refuses to let a program catch.
+const sigset_t& ending_signals();
+// Catches them from now on (unless they were ignored when the program started): done at start
+// when standard output is a disk file, when the first disk file opens for writing and when the
+// console-control module takes the terminal. Until then they end the program straight away,
+// which loses nothing.
 void catch_ending_signals();
 
 // The error stop is under way: no bounded write holds an ending signal any more (a fault may
-// have struck inside one), and one already taken ends the program now.
+// have struck inside one), the ending signals the program did not find blocked are let through,
+// and one already taken ends the program now.
 void release_holds();
 
 // A write to a regular disk file, bounded in time: an ending signal that comes meanwhile waits

@@ -33,7 +33,7 @@ int utf8_encode(Char c, char out[4]) {
 }
 
 namespace {
-std::atomic<int> never_wait_fd{-1};
+std::atomic<int> never_wait_fd{terminal_waits};
 }  // namespace
 
 int terminal_writes_never_wait(int fd) { return never_wait_fd.exchange(fd); }
@@ -42,7 +42,10 @@ int terminal_writes_never_wait(int fd) { return never_wait_fd.exchange(fd); }
 // failure.
 void terminal_write(const char* s, int n) {
   int fd = never_wait_fd.load();
-  write_all(fd < 0 ? 1 : fd, s, static_cast<std::size_t>(n), fd < 0);
+  if (fd == terminal_waits)
+    write_all(1, s, static_cast<std::size_t>(n));
+  else if (fd >= 0)
+    write_all(fd, s, static_cast<std::size_t>(n), false);
 }
 
 void terminal_write_cp852(const unsigned char* b, int n) {
@@ -116,9 +119,7 @@ int read_cooked(unsigned char* buf, int max) {
   size_t want = std::min(sizeof raw, static_cast<size_t>(max) / 3);
   int n = 0;
   while (n == 0) {  // a read may end inside a sequence, completing nothing yet
-    ssize_t k;
-    do k = ::read(0, raw, want);
-    while (k < 0 && errno == EINTR);
+    ssize_t k = read_some(0, raw, want);
     if (k <= 0) {
       if (!dec.finish()) return 0;
       ended = true;

@@ -9,8 +9,10 @@ int utf8_encode(Char c, char out[4]);
 // Writes bytes straight to the terminal on standard output.
 void terminal_write(const char* s, int n);
 // From a signal handler that stops or ends the program: the terminal's writes go to fd, a
-// handle on it that never waits, and what it does not take at once is dropped; -1 puts them
-// back on standard output. Returns the handle they went to before.
+// handle on it that never waits, and what it does not take at once is dropped; with no such
+// handle (-1) they are all dropped, since standard output may wait. `terminal_waits` puts them
+// back on standard output. Returns where they went before.
+constexpr int terminal_waits = -2;
 int terminal_writes_never_wait(int fd);
 // Writes a program's code page 852 bytes to the terminal as UTF-8, each control byte in the
 // form the terminal's echo gives it (below).
