@@ -3,12 +3,18 @@
 (quadroots1, numerikus) and into the terminal's own line mode (szoveg), interrupts and other
 signals, a suspend and resume, type-ahead, broken UTF-8, output redirected while input is the
 terminal, a file name typed in accented letters, and control bytes written back as data (typed
-keys, a data file's names). After every run the terminal's settings must be as they were before
-it.
+keys, a data file's names); a program started in a session of its own, in the background, on a
+terminal left non-blocking, without a handle of its own on the terminal; signals at exact
+moments of the editor's start and of its wait for a key (traced). After every run the
+terminal's settings must be as they were before it.
 
-Usage: terminal_test.py --bin DIR. Exits 77 (skipped) when no pseudo-terminal can be had.
+Usage: terminal_test.py [--stride N] --bin DIR [CASE...]. --stride N: the instruction-exact
+sweeps send their signal at every N-th instruction past the first 200 (a sanitizer build runs
+ten times as many). Exits 77 (skipped) when no pseudo-terminal can be had.
 """
 import codecs
+import ctypes
+import errno
 import fcntl
 import os
 import resource
@@ -23,6 +29,7 @@ import time
 
 SKIPPED = 77
 TIMEOUT = 10  # seconds for any one thing to happen; nothing waits longer
+PROMPTLY = 5  # seconds within which a signal's work is done "at once", on a busy machine too
 BIN = "build/bin"
 
 
@@ -139,9 +146,19 @@ def rows_of(lines, cols, rows=None):
 
 class Session:
     """One program on a fresh pseudo-terminal, run as the foreground job of a tiny job-control
-    shell that leads the terminal's session (so that a suspend really stops the program)."""
+    shell that leads the terminal's session (so that a suspend really stops the program).
 
-    def __init__(self, program, typeahead=b"", stdout_pipe=False, size=(24, 80), files=None):
+    start: how the program is started. "foreground" (the shell's foreground job), "own_session"
+    (setsid: the terminal is not its controlling terminal, as under su -c or a service),
+    "background" (a job of the shell's with SIGTTOU ignored, as a script's `&` starts one).
+    nonblocking: the terminal's file description comes with O_NONBLOCK set. user: the uid and
+    gid it runs as. wrapper: the command line it is run under (the program's path last).
+    traced: it stops itself just before it becomes the program, for a tracer (Ptrace below)."""
+
+    def __init__(self, program, typeahead=b"", stdout_pipe=False, size=(24, 80), files=None,
+                 start="foreground", nonblocking=False, user=None, wrapper=(), traced=False):
+        self.how = dict(start=start, nonblocking=nonblocking, user=user, wrapper=list(wrapper),
+                        traced=traced)
         self.pid = self.shell = self.out = self.report = None
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", *size, 0, 0))
@@ -180,18 +197,32 @@ class Session:
             fcntl.ioctl(self.slave, termios.TIOCSCTTY, 0)
             pid = os.fork()
             if pid == 0:
-                os.setpgid(0, 0)
+                how = self.how
+                if how["start"] == "own_session":
+                    os.setsid()
+                else:
+                    os.setpgid(0, 0)
                 signal.signal(signal.SIGTTOU, signal.SIG_IGN)
-                os.tcsetpgrp(self.slave, os.getpid())
+                if how["start"] == "foreground":
+                    os.tcsetpgrp(self.slave, os.getpid())
                 for sig in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM, signal.SIGHUP,
                             signal.SIGTSTP, signal.SIGCONT, signal.SIGTTOU, signal.SIGPIPE):
-                    signal.signal(sig, signal.SIG_DFL)
+                    if not (sig == signal.SIGTTOU and how["start"] == "background"):
+                        signal.signal(sig, signal.SIG_DFL)
                 resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
                 os.chdir(self.work.name)
                 os.dup2(self.slave, 0)
                 os.dup2(out_w if out_w is not None else self.slave, 1)
                 os.dup2(self.slave, 2)
-                os.execv(exe, [exe])
+                if how["nonblocking"]:
+                    fcntl.fcntl(0, fcntl.F_SETFL, fcntl.fcntl(0, fcntl.F_GETFL) | os.O_NONBLOCK)
+                if how["user"]:
+                    os.setgroups([])
+                    os.setgid(how["user"][1])
+                    os.setuid(how["user"][0])
+                if how["traced"]:
+                    os.kill(os.getpid(), signal.SIGSTOP)
+                os.execv((how["wrapper"] or [exe])[0], how["wrapper"] + [exe])
             os.write(report_w, f"{pid}\n".encode())
             _, status = os.waitpid(pid, 0)
             os.write(report_w, f"{status}\n".encode())
@@ -283,11 +314,61 @@ class Session:
             if bool(self.settings()[3] & termios.ICANON) != raw:
                 return
 
-    def wait_stopped(self):
-        for _ in deadline_loop("the program to stop"):
-            with open(f"/proc/{self.pid}/stat") as f:
-                if f.read().rsplit(")", 1)[1].split()[0] == "T":
+    @staticmethod
+    def state_of(pid):
+        """The process's state letter (R, S, T...), or None once it has gone."""
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                return f.read().rsplit(")", 1)[1].split()[0]
+        except OSError:
+            return None
+
+    def wait_stopped(self, timeout=TIMEOUT):
+        for _ in deadline_loop("the program to stop", timeout):
+            if self.state_of(self.pid) == "T":
+                return
+
+    def wait_asleep(self):
+        """Waits until the program waits for a key (or is stopped in the background); fails if
+        it ends first."""
+        for _ in deadline_loop("the program to wait for its input"):
+            if select.select([self.report], [], [], 0)[0]:
+                raise Failure("the program ended without waiting for its input: status "
+                              f"{self._report_line()}")
+            if self.state_of(self.pid) in ("S", "T"):
+                return
+
+    def writing(self):
+        """Whether the program waits in a write to standard output."""
+        try:
+            with open(f"/proc/{self.pid}/syscall") as f:
+                return f.read().split()[:2] == ["1", "0x1"]
+        except OSError:
+            return False
+
+    def stall(self, first, then):
+        """Types `first`, then `then` over and over, as fast as the program takes them, without
+        reading what it shows, until it waits in a write to the terminal that takes no more."""
+        keys, sent = first, 0
+        flags = fcntl.fcntl(self.master, fcntl.F_GETFL)
+        fcntl.fcntl(self.master, fcntl.F_SETFL, flags | os.O_NONBLOCK)
+        try:
+            for _ in deadline_loop("the program to wait in a write to the terminal"):
+                if self.writing():
                     return
+                while len(keys) - sent < 4096:
+                    keys += then
+                try:
+                    sent += os.write(self.master, keys[sent:sent + 4096])
+                except BlockingIOError:
+                    pass
+        finally:
+            fcntl.fcntl(self.master, fcntl.F_SETFL, flags)
+
+    def wait_report(self, what):
+        """Waits PROMPTLY seconds at most for the program's end; fails with what otherwise."""
+        if not select.select([self.report], [], [], PROMPTLY)[0]:
+            raise Failure(what)
 
     def wait_input_taken(self):
         """Waits until the program has read everything typed so far."""
@@ -298,8 +379,11 @@ class Session:
     def status(self):
         """The program's wait status, once it ended; the screen keeps all it showed."""
         status = int(self._report_line())
-        for _ in range(20):
-            self._pump(0.01)
+        while select.select([self.master], [], [], 0.01)[0]:  # what it wrote before it ended
+            before = len(self.shown)
+            self._pump(0)
+            if len(self.shown) == before:
+                break
         return status
 
     def end(self, exit_code=None, signal_number=None):
@@ -628,13 +712,295 @@ def stalled_terminal():
                 raise Failure(f"{program}: {e}")
 
 
+def given_back_however_started():
+    """Started where the terminal is not its controlling terminal (a session of its own, as
+    su -c or a service starts it), a line-editing program gives the terminal's settings back
+    after its normal end, an error stop and an ending signal. Started as a background job that
+    could set them (SIGTTOU ignored, as a script's `&` starts one), it leaves them to the
+    foreground and reads in the terminal's line mode."""
+    with Session("quadroots1", start="own_session") as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        s.type("1\r-3\r2\r")
+        s.expect("X2=  1.0000\r\n")
+        s.type("\r")
+        s.end(exit_code=0)
+    with Session("quadroots1", start="own_session") as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        s.type("x\r")
+        s.expect("x\r\nRuntime error 106 at $")
+        s.end(exit_code=106)
+    with Session("quadroots1", start="own_session") as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        s.type("1")
+        s.expect("1")
+        os.kill(s.pid, signal.SIGTERM)
+        s.end(signal_number=signal.SIGTERM)
+    with Session("quadroots1", start="background") as s:
+        s.expect("A: ")
+        s.wait_asleep()
+        same(s.settings(), s.before, "settings while a background job waits")
+        os.kill(s.pid, signal.SIGTERM)
+        os.kill(s.pid, signal.SIGCONT)  # stopped by its read in the background, maybe
+        s.end(signal_number=signal.SIGTERM)
+
+
+def may_hide_proc():
+    """Whether a mount namespace with /proc hidden can be had here (it takes privileges)."""
+    try:
+        return subprocess.run(["unshare", "-m", "--propagation", "private", "sh", "-c",
+                               "mount -t tmpfs none /proc && test ! -e /proc/self"],
+                              capture_output=True, timeout=TIMEOUT).returncode == 0
+    except OSError:
+        return False
+
+
+def no_handle_of_its_own():
+    """Where a line-editing program cannot open a handle of its own on the terminal (no /proc;
+    a terminal another user owns, as under su), its handlers write nothing rather than wait on
+    the terminal: on a terminal that takes no output SIGTERM still ends it at once and SIGTSTP
+    stops it, the settings given back."""
+    ways = []
+    if may_hide_proc():
+        ways.append(("/proc hidden", dict(wrapper=[
+            "/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c",
+            'mount -t tmpfs none /proc && exec "$0"'])))
+    if os.geteuid() == 0:
+        ways.append(("another user's terminal", dict(user=(65534, 65534))))
+    if not ways:
+        print("  skipped: hiding /proc or running as another user needs privileges this run "
+              "lacks")
+        return
+    for what, how in ways:
+        for sig in (signal.SIGTERM, signal.SIGTSTP):
+            with Session("quadroots1", **how) as s:
+                s.expect("A: ")
+                s.wait_editor_mode()
+                # A full line, then Home and characters typed over all but its end: whichever
+                # echo the terminal stops taking, the cursor stands before the line's end, so
+                # a handler has the rest of the line to write.
+                s.stall(b"7" * 254, b"\x1b[H" + b"x" * 250)
+                os.kill(s.pid, sig)
+                try:
+                    if sig == signal.SIGTERM:
+                        s.wait_report(f"SIGTERM held off by a write to a stalled terminal")
+                        s.end(signal_number=sig)
+                    else:
+                        s.wait_stopped(timeout=PROMPTLY)
+                        same(s.settings(), s.before, "settings while stopped")
+                except Failure as e:
+                    raise Failure(f"{what}, {signal.Signals(sig).name}: {e}")
+
+
+def nonblocking_terminal():
+    """A program in the terminal's line mode whose terminal comes non-blocking (a program before
+    it left its file description so) waits for its line as on any terminal."""
+    with Session("romai", nonblocking=True) as s:
+        s.expect("Szám: ")
+        s.wait_asleep()
+        s.type("1994\r")
+        s.expect("A szám római alakban: MCMXCIV")
+        s.type("\r")
+        s.end(exit_code=0)
+
+
+# ---- Signals at exact moments, by tracing the program ----
+PTRACE_CONT, PTRACE_SINGLESTEP, PTRACE_GETREGS, PTRACE_DETACH, PTRACE_SYSCALL = 7, 9, 12, 17, 24
+PTRACE_SEIZE, PTRACE_INTERRUPT = 0x4206, 0x4207
+PTRACE_O_TRACESYSGOOD, PTRACE_O_TRACEEXEC, PTRACE_O_EXITKILL = 1, 0x10, 0x100000
+PTRACE_EVENT_EXEC = 4
+ENTERING = 2**64 - errno.ENOSYS  # rax at a system call's entry
+SYS_READ, SYS_WRITE, SYS_POLL, SYS_IOCTL, SYS_PPOLL = 0, 1, 7, 16, 271
+TCSETS = 0x5402
+
+
+class Registers(ctypes.Structure):
+    _fields_ = [(name, ctypes.c_ulonglong) for name in (
+        "r15 r14 r13 r12 rbp rbx r11 r10 r9 r8 rax rcx rdx rsi rdi orig_rax rip cs eflags rsp ss "
+        "fs_base gs_base ds es fs gs").split()]
+
+
+class Ptrace:
+    """A session's program under ptrace: taken over where it stopped itself before it became
+    the program (Session(traced=True)), run to its entry; or taken over as it runs and
+    stopped where it is (running=True)."""
+
+    def __init__(self, pid, running=False):
+        self.pid = pid
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
+        self.libc.ptrace.restype = ctypes.c_long
+        if not running:
+            for _ in deadline_loop("the program to stop before it starts"):
+                if Session.state_of(pid) == "T":
+                    break
+        options = PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL
+        if self.libc.ptrace(PTRACE_SEIZE, pid, None, ctypes.c_void_p(options)) != 0:
+            raise Failure(f"cannot trace the program: errno {ctypes.get_errno()}")
+        if running:
+            self.libc.ptrace(PTRACE_INTERRUPT, pid, None, None)
+            self._wait()
+            return
+        os.kill(pid, signal.SIGCONT)
+        while True:
+            status = self._wait()
+            if status >> 8 == signal.SIGTRAP | PTRACE_EVENT_EXEC << 8:
+                break
+            self.libc.ptrace(PTRACE_CONT, pid, None, None)
+
+    def _wait(self):
+        _, status = os.waitpid(self.pid, 0x40000000)  # __WALL: not the tracer's own child
+        if not os.WIFSTOPPED(status):
+            raise Failure(f"the traced program ended: status {status:#x}")
+        return status
+
+    def resume(self, request):
+        """Resumes by the request (a signal stopped on its way is let through); returns the
+        registers at the next stop."""
+        status = 0
+        while True:
+            sig = os.WSTOPSIG(status) if status else 0
+            if sig in (signal.SIGTRAP, signal.SIGTRAP | 0x80) or status >> 16:
+                sig = 0
+            self.libc.ptrace(request, self.pid, None, ctypes.c_void_p(sig))
+            status = self._wait()
+            if os.WSTOPSIG(status) in (signal.SIGTRAP, signal.SIGTRAP | 0x80):
+                return self.registers()
+
+    def registers(self):
+        regs = Registers()
+        self.libc.ptrace(PTRACE_GETREGS, self.pid, None, ctypes.byref(regs))
+        return regs
+
+    def to_syscall(self, found):
+        """Runs from stop to stop of system calls until found(registers) holds."""
+        while True:
+            regs = self.resume(PTRACE_SYSCALL)
+            if found(regs):
+                return regs
+
+    def steps_until(self, found, limit=10**5):
+        """Single steps until found(registers) holds; returns how many."""
+        n = 0
+        while not found(self.registers()):
+            self.resume(PTRACE_SINGLESTEP)
+            n += 1
+            if n > limit:
+                raise Failure("the traced program never got there")
+        return n
+
+    def detach(self):
+        self.libc.ptrace(PTRACE_DETACH, self.pid, None, None)
+
+
+def setting_raw_mode(regs):
+    """Back from the terminal mode's first change (the editor's raw mode)."""
+    return regs.orig_rax == SYS_IOCTL and regs.rdi == 0 and regs.rsi == TCSETS and \
+        regs.rax != ENTERING
+
+
+def moments(n):
+    """The moments of a window of n instructions a sweep sends its signal at: every STRIDE-th
+    of them, and its end."""
+    return sorted(set(range(0, n, STRIDE)) | {n})
+
+
+def signal_as_raw_mode_is_set():
+    """SIGTERM right after the editor's raw mode is set, and on until the program first writes
+    to the terminal: the program ends by it, the settings given back. The signal comes at each
+    of the first 64 instructions after the mode was set (every STRIDE-th), then at 24 of the
+    system calls the program makes on the way (catching its signals, opening a handle), each
+    a run of its own."""
+    def started(s):
+        t = Ptrace(s.pid)
+        t.to_syscall(setting_raw_mode)
+        return t
+
+    def writing(r):
+        return r.orig_rax == SYS_WRITE and r.rax == ENTERING
+    with Session("quadroots1", traced=True) as s:
+        t = started(s)
+        calls = 0
+        while not writing(t.resume(PTRACE_SYSCALL)):
+            calls += 1
+        t.detach()
+        s.expect("A: ")
+        s.type("\x03")
+        s.end(signal_number=signal.SIGINT)
+    moments = [("instruction", k) for k in range(0, 64, STRIDE)] + \
+              [("system call stop", 1 + (calls - 1) * i // 23) for i in range(24)]
+    for what, k in moments:
+        with Session("quadroots1", traced=True) as s:
+            t = started(s)
+            for _ in range(k):
+                t.resume(PTRACE_SINGLESTEP if what == "instruction" else PTRACE_SYSCALL)
+            os.kill(s.pid, signal.SIGTERM)
+            t.detach()
+            try:
+                s.end(signal_number=signal.SIGTERM)
+            except Failure as e:
+                raise Failure(f"SIGTERM at the {what} {k} after raw mode was set: {e}")
+
+
+def continue_before_the_wait():
+    """A continue at each instruction from the read of a key the editor ignores until its wait
+    for the next key: the typed line is drawn again at once, not after the next key."""
+    with Session("quadroots1") as s:
+        s.expect("A: ")
+        s.wait_editor_mode()
+        s.type("12")
+        s.expect("12")
+
+        def traced_at_key():
+            s.wait_asleep()
+            t = Ptrace(s.pid, running=True)
+            s.type(b"\x04")  # Ctrl-D: read and ignored
+            t.to_syscall(lambda r: r.orig_rax == SYS_READ and r.rdi == 0 and r.rax == 1)
+            return t
+        t = traced_at_key()
+        n = t.steps_until(lambda r: r.rax in (SYS_POLL, SYS_PPOLL) and
+                          t_word(t, r.rip) & 0xFFFF == 0x050F)
+        t.detach()
+        # Each moment in turn, in the same run: after its redraw the editor waits as before.
+        for k in moments(n):
+            t = traced_at_key()
+            for _ in range(k):
+                t.resume(PTRACE_SINGLESTEP)
+            os.kill(s.pid, signal.SIGCONT)
+            t.detach()
+            try:
+                s.expect(b"\r\x1b[J")
+                s.expect_screen(rows_of(QUADROOTS + ["A: 12"], 80), (2, 5))
+            except Failure as e:
+                raise Failure(f"continued {k} instructions after the key was read: {e}")
+        s.type("\x03")
+        s.end(signal_number=signal.SIGINT)
+
+
+def t_word(t, address):
+    """The machine word at the address of the traced program."""
+    t.libc.ptrace.restype = ctypes.c_ulong
+    try:
+        return t.libc.ptrace(1, t.pid, ctypes.c_void_p(address), None)  # PTRACE_PEEKTEXT
+    finally:
+        t.libc.ptrace.restype = ctypes.c_long
+
+
 CASES = [editor_keys, interrupts, suspend, suspend_redraw, line_end, typeahead, broken_utf8,
-         redirected_output, typed_file_name, control_bytes, stalled_terminal]
+         redirected_output, typed_file_name, control_bytes, stalled_terminal,
+         given_back_however_started, no_handle_of_its_own, nonblocking_terminal,
+         signal_as_raw_mode_is_set, continue_before_the_wait]
+STRIDE = 1
 
 
 def main():
     global BIN
+    global STRIDE
     args = sys.argv[1:]
+    if len(args) >= 2 and args[0] == "--stride":
+        STRIDE, args = int(args[1]), args[2:]
     if len(args) >= 2 and args[0] == "--bin":
         BIN, args = args[1], args[2:]
     try:
@@ -644,15 +1010,16 @@ def main():
     except OSError as e:
         print(f"skipped: no pseudo-terminal can be had here ({e})")
         return SKIPPED
+    chosen = [c for c in CASES if not args or c.__name__ in args]  # cases named: just those
     failed = 0
-    for case in CASES:
+    for case in chosen:
         try:
             case()
             print(f"ok   {case.__name__}")
         except Failure as e:
             failed += 1
             print(f"FAIL {case.__name__}: {case.__doc__.splitlines()[0]}\n  {e}")
-    print(f"{len(CASES) - failed} passed, {failed} failed")
+    print(f"{len(chosen) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
 
