@@ -169,8 +169,9 @@ using smallest_rep_t = std::conditional_t<
                                                              std::int16_t, std::int32_t>>>>;
 
 // A whole number limited to Lo..Hi, stored in the smallest width that holds it. A store outside
-// the range stops the program with Err (201, or 215 for the 32-bit type, whose values only leave
-// the range through arithmetic overflow). Only a whole number can be stored.
+// the range stops the program with Err, the range check (201), in every width: a 64-bit value (a
+// rounded real) stored into the 32-bit type too. 32-bit arithmetic that leaves its width has
+// stopped with 215 before any store. Only a whole number can be stored.
 template <UncheckedInt64 Lo, UncheckedInt64 Hi, int Err = err_range>
 class Ranged {
   static_assert(Lo >= INT32_MIN && Hi <= INT32_MAX && Lo <= Hi);
@@ -222,7 +223,7 @@ class Ranged {
 };
 
 using Int16 = Ranged<-32768, 32767>;
-using Int32 = Ranged<INT32_MIN, INT32_MAX, err_integer_overflow>;
+using Int32 = Ranged<INT32_MIN, INT32_MAX>;
 using Byte = Ranged<0, 255>;
 template <UncheckedInt64 Lo, UncheckedInt64 Hi>
 using Sub = Ranged<Lo, Hi>;
