@@ -154,6 +154,20 @@ template <class A, class B>
 requires MixedWithUnchecked<A, B>
 void operator%(const A&, const B&) = delete;
 
+// No program shifts a whole number, and C++ would shift a checked one as its plain integer,
+// undefined past the width or for a negative value: a shift of or by a checked whole number does
+// not compile. Output's << has a Writer on its left, no integer, and stays.
+template <class T>
+concept Integer = WholeOperand<T> || UncheckedOperand<T>;
+template <class A, class B>
+concept ShiftOfChecked = (CheckedWhole<A> && Integer<B>) || (Integer<A> && CheckedWhole<B>);
+template <class A, class B>
+requires ShiftOfChecked<A, B>
+void operator<<(const A&, const B&) = delete;
+template <class A, class B>
+requires ShiftOfChecked<A, B>
+void operator>>(const A&, const B&) = delete;
+
 template <CheckedWhole A>
 [[gnu::always_inline]] inline auto operator-(const A& a) {
   return compute<Op::subtract, decltype(value_of(a))>(0, value_of(a));
