@@ -175,7 +175,9 @@ class RealWriter {
   void choose_digit_count() {
     p_ = k_.field - k_.exponent_part - 2;
     if (decimals_) {
-      decimals_ = std::min(*decimals_, p_);
+      // Any negative count acts as -1: p only falls from there, so it stays below 0 (no
+      // rounding, no decimals shown) without running past the int's range.
+      decimals_ = std::clamp(*decimals_, -1, p_);
     } else {
       // Any width below the minimum, negative ones included, becomes the minimum.
       if (width_ < k_.minimum) width_ = k_.minimum;

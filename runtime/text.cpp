@@ -49,8 +49,8 @@ Whole32 pos(TextView sub, TextView s) {
 
 String erase_chars(TextView s, UncheckedInt64 index, UncheckedInt64 count) {
   if (index < 1 || index > s.len || count <= 0) return String(s);
-  UncheckedInt64 tail = index - 1 + count;
-  if (tail > s.len) tail = s.len;
+  // A count past the end erases to the end; compared with what is left, it never overflows.
+  const UncheckedInt64 tail = count < s.len - (index - 1) ? index - 1 + count : s.len;
   return TextView(s.p, static_cast<int>(index - 1)) +
          TextView(s.p + tail, static_cast<int>(s.len - tail));
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "cp852.h"
 #include "errors.h"
 
 namespace rt {
@@ -17,8 +18,8 @@ namespace rt {
 // always inlined, so the stop's report names the place in the program. Division and remainder
 // stop with 200 for a zero divisor and with 215 for the one quotient that leaves the range (the
 // smallest value divided by -1). None of them takes a real: a real becomes whole only by round
-// or trunc. A boolean, an enumerator or an unsigned 64-bit value is no whole number either: mixed
-// with a checked one it does not compile.
+// or trunc. A boolean, an enumerator, a C++ character or an unsigned value (but a code page 852
+// byte) is no whole number either: mixed with a checked one it does not compile.
 // `UncheckedInt64`, a plain 64-bit integer whose arithmetic nothing checks, is the type of bounds
 // and of parameters that take either width.
 using UncheckedInt64 = std::int64_t;
@@ -32,10 +33,12 @@ class Ranged;
 
 // The width in which a whole operand computes: 32 or 64 bits, the narrowest whose signed range
 // holds all its values; 0 for anything that is not a whole number (a real, a boolean, an
-// enumeration, an unsigned 64-bit integer).
+// enumeration, a C++ character, an unsigned integer). A code page 852 byte is the one unsigned
+// operand: a program computes with a character's code (a digit's value is its code minus 48).
 template <class T>
 constexpr int whole_width() {
-  if constexpr (!std::is_integral_v<T> || std::is_same_v<T, bool>)
+  if constexpr (!std::is_integral_v<T> || std::is_same_v<T, bool> || std::is_same_v<T, char> ||
+                std::is_same_v<T, wchar_t> || (std::is_unsigned_v<T> && !std::is_same_v<T, Char>))
     return 0;
   else
     return std::numeric_limits<T>::digits <= 31   ? 32
@@ -151,6 +154,20 @@ template <class A, class B>
 requires MixedWithUnchecked<A, B>
 void operator%(const A&, const B&) = delete;
 
+// No program shifts a whole number, and C++ would shift a checked one as its plain integer,
+// undefined past the width or for a negative value: a shift of or by a checked whole number does
+// not compile. Output's << has a Writer on its left, no integer, and stays.
+template <class T>
+concept Integer = WholeOperand<T> || UncheckedOperand<T>;
+template <class A, class B>
+concept ShiftOfChecked = (CheckedWhole<A> && Integer<B>) || (Integer<A> && CheckedWhole<B>);
+template <class A, class B>
+requires ShiftOfChecked<A, B>
+void operator<<(const A&, const B&) = delete;
+template <class A, class B>
+requires ShiftOfChecked<A, B>
+void operator>>(const A&, const B&) = delete;
+
 template <CheckedWhole A>
 [[gnu::always_inline]] inline auto operator-(const A& a) {
   return compute<Op::subtract, decltype(value_of(a))>(0, value_of(a));
@@ -169,8 +186,9 @@ using smallest_rep_t = std::conditional_t<
                                                              std::int16_t, std::int32_t>>>>;
 
 // A whole number limited to Lo..Hi, stored in the smallest width that holds it. A store outside
-// the range stops the program with Err (201, or 215 for the 32-bit type, whose values only leave
-// the range through arithmetic overflow). Only a whole number can be stored.
+// the range stops the program with Err, the range check (201), in every width: a 64-bit value (a
+// rounded real) stored into the 32-bit type too. 32-bit arithmetic that leaves its width has
+// stopped with 215 before any store. Only a whole number can be stored.
 template <UncheckedInt64 Lo, UncheckedInt64 Hi, int Err = err_range>
 class Ranged {
   static_assert(Lo >= INT32_MIN && Hi <= INT32_MAX && Lo <= Hi);
@@ -222,7 +240,7 @@ class Ranged {
 };
 
 using Int16 = Ranged<-32768, 32767>;
-using Int32 = Ranged<INT32_MIN, INT32_MAX, err_integer_overflow>;
+using Int32 = Ranged<INT32_MIN, INT32_MAX>;
 using Byte = Ranged<0, 255>;
 template <UncheckedInt64 Lo, UncheckedInt64 Hi>
 using Sub = Ranged<Lo, Hi>;

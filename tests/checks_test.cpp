@@ -146,10 +146,34 @@ INSTANTIATE_TEST_SUITE_P(
                               readln(other);
                               writeln() << trunc(real) - trunc(other);
                             }),
-                      stops("rounded value too large for 32 bits", "3e9\r\n", 215,
+                      // A 64-bit value leaves no operation's range: its store into a 32-bit
+                      // variable is a range check, as into a 16-bit one.
+                      stops("rounded value too large for 32 bits", "3e9\r\n", 201,
                             [] {
                               readln(real);
                               i32 = round(real);
+                            }),
+                      stops("truncated value too small for 32 bits", "-3e9\r\n", 201,
+                            [] {
+                              readln(real);
+                              i32 = trunc(real);
+                            }),
+                      stops("64-bit sum stored in 32 bits", "2147483647\r\n1\r\n", 201,
+                            [] {
+                              readln(i32);
+                              readln(real);
+                              i32 = i32 + round(real);
+                            }),
+                      stops("32-bit variable less a rounded value", "-2147483648\r\n1\r\n", 201,
+                            [] {
+                              readln(i32);
+                              readln(real);
+                              i32 -= round(real);
+                            }),
+                      stops("rounded value as a 32-bit parameter", "3e9\r\n", 201,
+                            [] {
+                              readln(real);
+                              [](Int32 x) { writeln() << x; }(round(real));
                             }),
                       gives("32-bit difference taken back by a sum", largest, "2147483647\r\n",
                             [] {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -297,7 +298,11 @@ std::string identifier(std::string_view text) {
   return name;
 }
 
-std::string number_name(int n) { return n < 0 ? "minus" + std::to_string(-n) : std::to_string(n); }
+// The least int is "least": its ten digits would make a test's name too long.
+std::string number_name(int n) {
+  if (n == INT_MIN) return "least";
+  return n < 0 ? "minus" + std::to_string(-n) : std::to_string(n);
+}
 
 // ---------------------------------------------------------------------------
 // Writing reals: hand-picked cases
@@ -360,6 +365,10 @@ const WriteCase kWriteCases[] = {
     // negative decimals: p stays below 0, so nothing rounds, and no decimals show
     {"2.7", stored(2.7), R64, 0, -1, "2"},
     {"-0.7", stored(-0.7), R64, 4, -1, "  -0"},
+    // ... however far below 0 the count lies
+    {"0.05", stored(0.05), R64, 0, INT_MIN, "0"},
+    {"-0.0007", stored(-0.0007), R64, 3, INT_MIN, " -0"},
+    {"1e-300", stored(1e-300), R80, INT_MIN, INT_MIN, "0"},
     // special values: the width (or the field) and nothing else
     {"+Inf", stored(INFINITY), R64, kNone, kNone, "                   +Inf"},
     {"-Inf", stored(-INFINITY), R64, 6, 2, "  -Inf"},

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <string>
 #include <type_traits>
@@ -86,6 +87,32 @@ TEST(Texts, Operations) {
   EXPECT_EQ(str(s), "Hel");
   s.set_length(5);
   EXPECT_EQ(str(s), "Hello");
+}
+
+// A position or count anywhere in the 64-bit range is clamped to the text: before the start and
+// past the end alike.
+TEST(Texts, PositionsAndCountsAtTheEndsOf64Bits) {
+  constexpr auto most = std::numeric_limits<UncheckedInt64>::max();
+  constexpr auto least = std::numeric_limits<UncheckedInt64>::min();
+  const String s = "Hello"_t;
+  struct Row {
+    const char* call;
+    String result;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"copy from the least position", copy(s, least, 2), "He"},
+      {"copy the most characters", copy(s, 2, most), "ello"},
+      {"copy from the most position", copy(s, most, most), ""},
+      {"copy the least characters", copy(s, 2, least), ""},
+      {"erase the most characters", erase_chars(s, 2, most), "H"},
+      {"erase nearly the most from the last", erase_chars(s, 5, most - 3), "Hell"},
+      {"erase from the most position", erase_chars(s, most, most), "Hello"},
+      {"erase the least characters", erase_chars(s, 2, least), "Hello"},
+      {"insert at the least position", insert_chars("ab"_t, s, least), "abHello"},
+      {"insert at the most position", insert_chars("ab"_t, s, most), "Helloab"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(str(row.result), row.expected) << row.call;
 }
 
 TEST(Texts, LengthSetAfterTheCharacters) {

@@ -1,5 +1,5 @@
-// A checked whole number takes no unchecked operand: mixed with a boolean, an enumerator or an
-// unsigned 64-bit value, in either order, an operation does not compile (C++ would otherwise
+// A checked whole number takes no unchecked operand: mixed with a boolean, an enumerator, a C++
+// char or an unsigned value, in either order, an operation does not compile (C++ would otherwise
 // compute it unchecked in int, or turn the unsigned value signed). Built once as it stands, with
 // every operand a whole number, which must compile, and once per line with that line's operand
 // unchecked, which must not.
@@ -14,7 +14,7 @@ enum Colour { red, green, blue };
 template <class... T>
 void use(const T&...) {}
 
-void uses(Int32 i, Int16 j, Whole32 a, Whole64 b, std::uint64_t u) {
+void uses(Int32 i, Int16 j, Whole32 a, Whole64 b, std::uint64_t u, char c, unsigned n) {
 #ifdef CHECKED_WITH_BOOL
   use(i + true);
 #else
@@ -44,5 +44,25 @@ void uses(Int32 i, Int16 j, Whole32 a, Whole64 b, std::uint64_t u) {
   use(u / b);
 #else
   use(static_cast<std::int64_t>(u) / b);
+#endif
+#ifdef CHECKED_WITH_CHAR
+  use(j - c);
+#else
+  use(j - static_cast<int>(c));
+#endif
+#ifdef CHAR_WITH_CHECKED
+  use('0' + a);
+#else
+  use(48 + a);
+#endif
+#ifdef CHECKED_WITH_UNSIGNED32
+  use(a / n);
+#else
+  use(a / static_cast<std::int64_t>(n));
+#endif
+#ifdef UNSIGNED32_WITH_CHECKED
+  use(n + b);
+#else
+  use(static_cast<std::int64_t>(n) + b);
 #endif
 }
