@@ -83,15 +83,20 @@ struct Formatted {
   int width;
   std::optional<int> decimals;
 };
+// A width or a count of decimals, whatever its value: every negative one acts as -1 (no
+// padding, no decimals), and none is larger than an int holds.
+inline int field_count(UncheckedInt64 n) {
+  return static_cast<int>(n < -1 ? -1 : n > INT32_MAX ? INT32_MAX : n);
+}
 template <class T>
 Formatted<T> w(const T& v, UncheckedInt64 width) {
-  return {v, static_cast<int>(width), std::nullopt};
+  return {v, field_count(width), std::nullopt};
 }
 inline Formatted<long double> w(long double v, UncheckedInt64 width, UncheckedInt64 decimals) {
-  return {v, static_cast<int>(width), static_cast<int>(decimals)};
+  return {v, field_count(width), field_count(decimals)};
 }
 inline Formatted<Ext> w(Ext v, UncheckedInt64 width, UncheckedInt64 decimals) {
-  return {v, static_cast<int>(width), static_cast<int>(decimals)};
+  return {v, field_count(width), field_count(decimals)};
 }
 
 class Writer {

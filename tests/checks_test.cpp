@@ -390,3 +390,24 @@ TEST(Reals, GeneratorIsMt19937) {
 }
 
 }  // namespace
+
+// ---- Widths ----
+
+// A width or a count of decimals anywhere in the 64-bit range: every negative one acts as -1
+// (no padding, no decimals), and none is cut to its low 32 bits (2^32 + 2 would pad by 2).
+TEST(Widths, AnyWholeValueIsAWidth) {
+  constexpr UncheckedInt64 least = INT64_MIN, wide = (UncheckedInt64{1} << 32) + 2;
+  auto r = run([] {
+    writeln() << '[' << w("ab"_t, least) << '|' << w(7, least) << '|' << w(Real(2.5), least, least)
+              << '|' << w(Real(2.5), 6, least) << ']';
+    writeln() << '[' << w("ab"_t, -1) << '|' << w(7, -1) << '|' << w(Real(2.5), -1, -1) << '|'
+              << w(Real(2.5), 6, -1) << ']';
+  });
+  EXPECT_EQ(r.exit_code, 0);
+  auto lines = r.out.find("\r\n");
+  ASSERT_NE(lines, std::string::npos);
+  EXPECT_EQ(r.out.substr(0, lines + 2), r.out.substr(lines + 2));
+  EXPECT_EQ(r.out.substr(0, 4), "[ab|");
+  EXPECT_EQ(w("ab"_t, wide).width, INT32_MAX);
+  EXPECT_EQ(w(Real(2.5), 4, wide).decimals, INT32_MAX);
+}
