@@ -807,7 +807,8 @@ def nonblocking_terminal():
 
 
 # ---- Signals at exact moments, by tracing the program ----
-PTRACE_CONT, PTRACE_SINGLESTEP, PTRACE_GETREGS, PTRACE_DETACH, PTRACE_SYSCALL = 7, 9, 12, 17, 24
+PTRACE_CONT, PTRACE_SINGLESTEP, PTRACE_GETREGS, PTRACE_SETREGS = 7, 9, 12, 13
+PTRACE_DETACH, PTRACE_SYSCALL = 17, 24
 PTRACE_SEIZE, PTRACE_INTERRUPT = 0x4206, 0x4207
 PTRACE_O_TRACESYSGOOD, PTRACE_O_TRACEEXEC, PTRACE_O_EXITKILL = 1, 0x10, 0x100000
 PTRACE_EVENT_EXEC = 4
@@ -944,6 +945,34 @@ def signal_as_raw_mode_is_set():
                 raise Failure(f"SIGTERM at the {what} {k} after raw mode was set: {e}")
 
 
+def editor_that_cannot_start():
+    """When the terminal refuses the editor's raw mode, the editor never starts: the program
+    reads in the terminal's line mode and catches no signal for an editor (a stop stops it, an
+    ending signal ends it as any program without files), the settings as they were."""
+    with Session("quadroots1", traced=True) as s:
+        t = Ptrace(s.pid)
+        regs = t.to_syscall(lambda r: r.orig_rax == SYS_IOCTL and r.rdi == 0 and
+                            r.rsi == TCSETS and r.rax == ENTERING)
+        regs.orig_rax = 2**64 - 1  # no such call: the change of mode fails with ENOSYS
+        t.libc.ptrace(PTRACE_SETREGS, s.pid, None, ctypes.byref(regs))
+        t.detach()
+        s.expect("A: ")
+        s.wait_asleep()
+        same(s.settings(), s.before, "settings while it reads")
+        with open(f"/proc/{s.pid}/status") as f:
+            caught = next(int(line.split()[1], 16) for line in f if line.startswith("SigCgt:"))
+        held = [sig.name for sig in (signal.SIGTSTP, signal.SIGCONT, signal.SIGTERM, signal.SIGINT)
+                if caught >> (sig - 1) & 1]
+        same(held, [], "signals caught")
+        s.type("1\r-3\r2\r")
+        s.expect("X2=  1.0000\r\n")
+        os.kill(s.pid, signal.SIGTSTP)
+        s.wait_stopped()
+        os.kill(s.pid, signal.SIGTERM)
+        os.kill(s.pid, signal.SIGCONT)
+        s.end(signal_number=signal.SIGTERM)
+
+
 def continue_before_the_wait():
     """A continue at each instruction from the read of a key the editor ignores until its wait
     for the next key: the typed line is drawn again at once, not after the next key."""
@@ -991,7 +1020,7 @@ def t_word(t, address):
 CASES = [editor_keys, interrupts, suspend, suspend_redraw, line_end, typeahead, broken_utf8,
          redirected_output, typed_file_name, control_bytes, stalled_terminal,
          given_back_however_started, no_handle_of_its_own, nonblocking_terminal,
-         signal_as_raw_mode_is_set, continue_before_the_wait]
+         signal_as_raw_mode_is_set, editor_that_cannot_start, continue_before_the_wait]
 STRIDE = 1
 
 
