@@ -18,8 +18,8 @@ namespace rt {
 // always inlined, so the stop's report names the place in the program. Division and remainder
 // stop with 200 for a zero divisor and with 215 for the one quotient that leaves the range (the
 // smallest value divided by -1). None of them takes a real: a real becomes whole only by round
-// or trunc. A boolean, an enumerator, a C++ character or an unsigned value (but a code page 852
-// byte) is no whole number either: mixed with a checked one it does not compile.
+// or trunc. A boolean, an enumerator, a character or an unsigned value is no whole number either:
+// mixed with a checked one it does not compile (a character's code is `ord`).
 // `UncheckedInt64`, a plain 64-bit integer whose arithmetic nothing checks, is the type of bounds
 // and of parameters that take either width.
 using UncheckedInt64 = std::int64_t;
@@ -33,12 +33,12 @@ class Ranged;
 
 // The width in which a whole operand computes: 32 or 64 bits, the narrowest whose signed range
 // holds all its values; 0 for anything that is not a whole number (a real, a boolean, an
-// enumeration, a C++ character, an unsigned integer). A code page 852 byte is the one unsigned
-// operand: a program computes with a character's code (a digit's value is its code minus 48).
+// enumeration, a character, an unsigned integer: a program computes with a character's code,
+// `ord`).
 template <class T>
 constexpr int whole_width() {
   if constexpr (!std::is_integral_v<T> || std::is_same_v<T, bool> || std::is_same_v<T, char> ||
-                std::is_same_v<T, wchar_t> || (std::is_unsigned_v<T> && !std::is_same_v<T, Char>))
+                std::is_same_v<T, wchar_t> || std::is_unsigned_v<T>)
     return 0;
   else
     return std::numeric_limits<T>::digits <= 31   ? 32
@@ -76,6 +76,9 @@ class WholeValue {
  private:
   Rep v_ = 0;
 };
+
+// A character's code, to compute with (a digit's value is its code minus 48).
+constexpr Whole32 ord(Char c) { return static_cast<std::int32_t>(c); }
 
 // The value a whole operand enters an expression with.
 template <WholeOperand T>

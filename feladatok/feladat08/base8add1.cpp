@@ -18,7 +18,7 @@ Int16 OCT_ADD(NUM SZ1, NUM SZ2, T& EREDM) {
   Int16 ERED;
   CARRY = 0;
   for_downto(I, 6, 1, [&] {
-    ERED = SZ1[I] + CARRY - 48 + SZ2[I] - 48;
+    ERED = ord(SZ1[I]) + CARRY - 48 + ord(SZ2[I]) - 48;
     if (ERED > 7)
       CARRY = 1;
     else

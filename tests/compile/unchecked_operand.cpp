@@ -1,5 +1,5 @@
 // A checked whole number takes no unchecked operand: mixed with a boolean, an enumerator, a C++
-// char or an unsigned value, in either order, an operation does not compile (C++ would otherwise
+// char, a code page 852 byte or an unsigned value, in either order, an operation does not compile (C++ would otherwise
 // compute it unchecked in int, or turn the unsigned value signed). Built once as it stands, with
 // every operand a whole number, which must compile, and once per line with that line's operand
 // unchecked, which must not.
@@ -14,7 +14,7 @@ enum Colour { red, green, blue };
 template <class... T>
 void use(const T&...) {}
 
-void uses(Int32 i, Int16 j, Whole32 a, Whole64 b, std::uint64_t u, char c, unsigned n) {
+void uses(Int32 i, Int16 j, Whole32 a, Whole64 b, std::uint64_t u, char c, unsigned n, Char z) {
 #ifdef CHECKED_WITH_BOOL
   use(i + true);
 #else
@@ -64,5 +64,15 @@ void uses(Int32 i, Int16 j, Whole32 a, Whole64 b, std::uint64_t u, char c, unsig
   use(n + b);
 #else
   use(static_cast<std::int64_t>(n) + b);
+#endif
+#ifdef CHECKED_WITH_CP852
+  use(i - z);
+#else
+  use(i - ord(z));
+#endif
+#ifdef CP852_WITH_CHECKED
+  use(z + j);
+#else
+  use(ord(z) + j);
 #endif
 }
