@@ -8,7 +8,8 @@ terminal left non-blocking, without a handle of its own on the terminal; signals
 moments of the editor's start and of its wait for a key (traced). After every run the
 terminal's settings must be as they were before it.
 
-Usage: terminal_test.py [--stride N] --bin DIR [CASE...]. --stride N: the instruction-exact
+Usage: terminal_test.py [--stride N] [--sanitized] --bin DIR [CASE...]. --sanitized: the
+programs are built with the sanitizers, which need /proc. --stride N: the instruction-exact
 sweeps send their signal at every N-th instruction past the first 200 (a sanitizer build runs
 ten times as many). Exits 77 (skipped) when no pseudo-terminal can be had.
 """
@@ -763,7 +764,9 @@ def no_handle_of_its_own():
     the terminal: on a terminal that takes no output SIGTERM still ends it at once and SIGTSTP
     stops it, the settings given back."""
     ways = []
-    if may_hide_proc():
+    if SANITIZED:
+        print("  /proc hidden: skipped, the sanitizers' own runtime cannot run without /proc")
+    elif may_hide_proc():
         ways.append(("/proc hidden", dict(wrapper=[
             "/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c",
             'mount -t tmpfs none /proc && exec "$0"'])))
@@ -1022,14 +1025,17 @@ CASES = [editor_keys, interrupts, suspend, suspend_redraw, line_end, typeahead, 
          given_back_however_started, no_handle_of_its_own, nonblocking_terminal,
          signal_as_raw_mode_is_set, editor_that_cannot_start, continue_before_the_wait]
 STRIDE = 1
+SANITIZED = False  # the programs are built with the sanitizers
 
 
 def main():
     global BIN
-    global STRIDE
+    global STRIDE, SANITIZED
     args = sys.argv[1:]
     if len(args) >= 2 and args[0] == "--stride":
         STRIDE, args = int(args[1]), args[2:]
+    if args[:1] == ["--sanitized"]:
+        SANITIZED, args = True, args[1:]
     if len(args) >= 2 and args[0] == "--bin":
         BIN, args = args[1], args[2:]
     try:
