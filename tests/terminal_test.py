@@ -6,7 +6,7 @@ terminal, a file name typed in accented letters, and control bytes written back 
 keys, a data file's names). After every run the terminal's settings must be as they were before
 it.
 
-Usage: terminal_test.py --bin DIR. Exits 77 (skipped) when no pseudo-terminal can be had.
+Usage: terminal_test.py [--bin DIR]. Exits 77 (skipped) when no pseudo-terminal can be had.
 """
 import codecs
 import fcntl
@@ -21,23 +21,10 @@ import tempfile
 import termios
 import time
 
-SKIPPED = 77
-TIMEOUT = 10  # seconds for any one thing to happen; nothing waits longer
-BIN = "build/bin"
+import testsupport
+from testsupport import Failure, deadline_loop
 
-
-class Failure(Exception):
-    pass
-
-
-def deadline_loop(what, timeout=TIMEOUT):
-    """Yields until the caller breaks out; fails after timeout seconds. what: a text, or a
-    function giving it (called only on failure)."""
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        yield
-        time.sleep(0.01)
-    raise Failure(f"timed out waiting for {what() if callable(what) else what}")
+BIN = testsupport.DEFAULT_BIN
 
 
 class Terminal:
@@ -285,9 +272,8 @@ class Session:
 
     def wait_stopped(self):
         for _ in deadline_loop("the program to stop"):
-            with open(f"/proc/{self.pid}/stat") as f:
-                if f.read().rsplit(")", 1)[1].split()[0] == "T":
-                    return
+            if testsupport.state(self.pid) == "T":
+                return
 
     def wait_input_taken(self):
         """Waits until the program has read everything typed so far."""
@@ -373,7 +359,7 @@ def interrupts():
     with Session("quadroots1") as s:
         s.expect("A: ")
         s.type("x\r")
-        s.expect("x\r\nRuntime error 106 at $")
+        s.expect("x\r\n" + testsupport.report_opening(106))
         s.end(exit_code=106)
 
 
@@ -528,7 +514,8 @@ def redirected_output():
         out = b""
         while chunk := os.read(s.out, 4096):
             out += chunk
-    piped = subprocess.run([os.path.join(BIN, "quadroots1")], capture_output=True, timeout=TIMEOUT,
+    piped = subprocess.run([os.path.join(BIN, "quadroots1")], capture_output=True,
+                           timeout=testsupport.DEADLINE,
                            input=b"".join(t + b"\r\n" for t in typed)).stdout
     same(out, piped, "redirected output")
 
@@ -611,12 +598,12 @@ def stalled_terminal():
             s.type(keys)
             # Nothing is read from the terminal from here on: the program's writes fill it up
             # until it waits in a write to its standard output.
-            for _ in deadline_loop(f"{program} to wait in a write to the terminal"):
-                with open(f"/proc/{s.pid}/syscall") as f:
-                    if f.read().split()[:2] == ["1", "0x1"]:
-                        break
+            testsupport.wait_asleep_in(s.pid, "write", 1,
+                                       f"{program} to wait in a write to the terminal")
             os.kill(s.pid, signal.SIGTERM)
-            end = time.monotonic() + 2
+            # Held off, the signal would stay held, since nothing reads the terminal: a bound as
+            # generous as any wait's still tells that from a slow end.
+            end = time.monotonic() + testsupport.DEADLINE
             while time.monotonic() < end:
                 if select.select([s.report], [], [], 0.05)[0]:
                     break
@@ -634,16 +621,14 @@ CASES = [editor_keys, interrupts, suspend, suspend_redraw, line_end, typeahead, 
 
 def main():
     global BIN
-    args = sys.argv[1:]
-    if len(args) >= 2 and args[0] == "--bin":
-        BIN, args = args[1], args[2:]
+    BIN = testsupport.parse(testsupport.parser(__doc__)).bin
     try:
         m, sl = os.openpty()
         os.close(m)
         os.close(sl)
     except OSError as e:
         print(f"skipped: no pseudo-terminal can be had here ({e})")
-        return SKIPPED
+        return testsupport.SKIPPED
     failed = 0
     for case in CASES:
         try:
