@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <regex>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -265,10 +264,9 @@ TEST(Checks, OverflowIsReportedAtTheOperation) {
         add_one(i32);
       },
       largest);
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(r.out, m, std::regex("Runtime error 215 at \\$([0-9A-F]{8})")))
-      << r.out;
-  auto at = std::stoul(m[1].str(), nullptr, 16);
+  Report report = find_report(r.out);
+  ASSERT_EQ(report.number, 215) << r.out;
+  auto at = report.address;
   auto start = reinterpret_cast<std::uintptr_t>(&add_one) -
                reinterpret_cast<std::uintptr_t>(&__executable_start);
   EXPECT_GE(at, start);

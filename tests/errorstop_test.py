@@ -1,22 +1,24 @@
 #!/usr/bin/env python3
 """The run-time error stop of real programs as a shell meets it: the same report from one start
 to the next, and the stop's own exit code whatever becomes of standard output. With --lto, the
-report's calling levels in a link-time optimised build (fiveintstats and deepstop).
+report's calling levels in a link-time optimised build (fiveintstats and deepstop), whose
+folder --bin names then.
 
-    errorstop_test.py BINDIR
-    errorstop_test.py --lto LTO_BINDIR
+    errorstop_test.py [--bin DIR]
+    errorstop_test.py --lto --bin LTO_DIR
 """
 import os
-import argparse
 import re
 import subprocess
 import sys
 import unittest
 
+import testsupport
+
 BIN = None
 # ifdemo2 reads 40000 into a 16-bit variable: the range check stops it with 201.
 PROGRAM, TYPED, NUMBER = "ifdemo2", b"40000\n", 201
-REPORT = re.compile(rb"Runtime error (\d+) at \$([0-9A-F]{8})\r\n((?:  \$[0-9A-F]{8}\r\n)+)\r\n$")
+REPORT = re.compile(testsupport.report_pattern() + rb"$")  # the output's end
 
 
 def start(stdout, preexec=None):
@@ -108,13 +110,10 @@ class CallLevelsLinkTimeOptimised(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("bindir", nargs="?", metavar="BINDIR")
-    parser.add_argument("--lto", metavar="LTO_BINDIR")
-    args, rest = parser.parse_known_args()
-    if bool(args.bindir) == bool(args.lto):
-        parser.error("give either BINDIR or --lto LTO_BINDIR")
-    BIN = os.path.abspath(args.lto or args.bindir)
+    parser = testsupport.parser(__doc__)
+    parser.add_argument("--lto", action="store_true",
+                        help="the folder is the link-time optimised build's (tests/lto)")
+    args, rest = testsupport.parse(parser, rest=True)
+    BIN = args.bin
     suite = CallLevelsLinkTimeOptimised if args.lto else ErrorStop
     unittest.main(argv=sys.argv[:1] + rest, defaultTest=suite.__name__)

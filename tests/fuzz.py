@@ -11,7 +11,6 @@ The seed and the count are fixed by default, so a failure reproduces; each faili
 with its program, its stdin and its files (as Python bytes), ready to replay. On a terminal, the
 count of runs so far and the time left are shown on standard error.
 """
-import argparse
 import concurrent.futures
 import os
 import random
@@ -19,6 +18,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import testsupport
 
 # The exit codes a program may end with: a normal end, a program's own stop, and the run-time
 # error numbers (file numbers as the system gives them, 150-162 included).
@@ -157,14 +158,13 @@ class Progress:
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--bin", required=True)
+    ap = testsupport.parser(__doc__, required=True)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=10, help="dialogues per program")
     ap.add_argument("--timeout", type=float, default=20)
     ap.add_argument("programs", nargs="*")
-    args = ap.parse_args()
-    bindir = os.path.abspath(args.bin)
+    args = testsupport.parse(ap)
+    bindir = args.bin
     programs = args.programs or sorted(
         n for n in os.listdir(bindir) if os.access(os.path.join(bindir, n), os.X_OK))
     if not programs:

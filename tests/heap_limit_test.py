@@ -3,7 +3,7 @@
 exception, an abort or a signal: the linked-list loaders given a pair file far larger than the
 memory they may take.
 
-    heap_limit_test.py BINDIR
+    heap_limit_test.py [--bin DIR]
 """
 import os
 import re
@@ -14,9 +14,11 @@ import sys
 import tempfile
 import unittest
 
+import testsupport
+
 BIN = None
 PAIR = b"\x04Bela" + bytes(16) + b"\x04Juli" + bytes(16) + struct.pack("<h", 20) + bytes(8)
-REPORT_203 = re.compile(rb"Runtime error 203 at \$[0-9A-F]{8}\r\n(  \$[0-9A-F]{8}\r\n)+\r\n")
+REPORT_203 = re.compile(testsupport.report_pattern(203))
 
 
 class HeapExhausted(unittest.TestCase):
@@ -39,5 +41,6 @@ class HeapExhausted(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BIN = os.path.abspath(sys.argv.pop(1))
-    unittest.main()
+    args, rest = testsupport.parse(testsupport.parser(__doc__), rest=True)
+    BIN = args.bin
+    unittest.main(argv=sys.argv[:1] + rest)

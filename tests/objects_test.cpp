@@ -5,6 +5,7 @@
 #include "fileio.h"
 #include "heap.h"
 #include "io.h"
+#include "program_run.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void report_on_stderr() {
   rt::write_out_and_close_all();
   dup2(2, 1);
 }
-constexpr const char* report_210 = "^Runtime error 210 at \\$[0-9A-F]{8}\r\n  \\$";
+const std::string report_210 = "^" + program_run::report_pattern("210");
 
 TEST(MethodTable, TakesItsSizeFromTheTypeAndEndsItsSlotsWithZero) {
   static constexpr rt::MethodTable ancestor = rt::method_table<Thing>();
@@ -181,7 +182,7 @@ TEST(HeapDeathTest, AnExhaustedHeapStopsWith203) {
         rt::heap_take(std::size_t{1} << 62);
         _exit(1);
       },
-      ::testing::ExitedWithCode(203), "^Runtime error 203 at ");
+      ::testing::ExitedWithCode(203), "^" + program_run::report_pattern("203"));
 }
 #endif
 

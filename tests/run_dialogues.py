@@ -28,7 +28,6 @@ line whose last character is a lone "\\", which ends there. Escapes: \\\\ \\t \\
 A run-time error report is compared by form: write its addresses as $########, with one
 calling-level line.
 """
-import argparse
 import glob
 import os
 import re
@@ -37,8 +36,10 @@ import subprocess
 import sys
 import tempfile
 
+import testsupport
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPORT = re.compile(rb"Runtime error (\d+) at \$([0-9A-F]{8})\r\n((?:  \$[0-9A-F]{8}\r\n)+)\r\n")
+REPORT = testsupport.REPORT
 
 
 def unescape(text):
@@ -270,16 +271,14 @@ DETAILED = 10  # failures shown in full; past these, only their names
 
 
 def main():
-    ap = argparse.ArgumentParser(
-        description="Runs the dialogue cases of the given files; prints the failures and a count.")
-    ap.add_argument("--bin", default=os.path.join(os.path.dirname(HERE), "build", "bin"),
-                    help="the folder of the programs (default: build/bin of this checkout)")
+    ap = testsupport.parser(
+        "Runs the dialogue cases of the given files; prints the failures and a count.")
     ap.add_argument("--only", metavar="TEXT",
                     help="run only the cases whose name or program contains TEXT; with no file "
                          "named, every dialogue file is searched")
     ap.add_argument("-v", "--verbose", action="store_true", help="name every case that passes too")
     ap.add_argument("files", nargs="*", metavar="FILE.dlg")
-    args = ap.parse_args()
+    args = testsupport.parse(ap)
     searching = not args.files
     if searching:
         if not args.only:

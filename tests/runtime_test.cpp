@@ -1,6 +1,8 @@
-// The runtime's rules as a program meets them: reading, checks, texts, files, the error stop.
-// Each case runs in a child process (as a program would), with the bytes typed on its standard
-// input, and its standard output and exit code are compared.
+// The runtime's rules as a program meets them: writing, texts, sets, arrays, text and typed
+// files, the error stop and its report, and ending signals that come while the report waits on
+// a full standard output or at the stack's edge. A case that runs as a program does so in a child
+// process (program_run.h), with the bytes typed on its standard input, and its standard output,
+// exit code and files are compared.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -12,9 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <limits>
-#include <regex>
 #include <string>
 #include <type_traits>
 
@@ -385,9 +385,12 @@ void fail_with_201() { run_error(201); }
 
 TEST(ErrorStop, ReportNamesTheCallingLevels) {
   auto r = run(fail_with_201);
-  std::regex form(
-      "Runtime error 201 at \\$([0-9A-F]{8})\r\n  \\$\\1\r\n(  \\$[0-9A-F]{8}\r\n)+\r\n");
-  EXPECT_TRUE(std::regex_match(r.out, form)) << r.out;
+  Report report = find_report(r.out);
+  EXPECT_EQ(report.number, 201) << r.out;
+  EXPECT_EQ(report.from, 0u) << r.out;  // the report is all the output
+  EXPECT_EQ(report.to, r.out.size()) << r.out;
+  ASSERT_GE(report.levels.size(), 2u) << r.out;  // the failing routine's level and its caller's
+  EXPECT_EQ(report.levels[0], report.address) << r.out;
   // That the addresses are the same from one start of a program to the next is shown on real
   // programs, each started on its own (errorstop_test.py).
 }
@@ -441,95 +444,58 @@ TEST(ErrorStop, FaultWithABadFramePointerStopsWith216) {
   }
 }
 
-// Standard output a non-blocking pipe that is full when the report comes: the report waits for
-// room instead of being dropped.
-// Starts a child whose standard output is a pipe that it fills up (the pipe left non-blocking
-// when `non_blocking`), then runs body there. Returns the child and the pipe's reading end.
-pid_t child_with_full_output(bool non_blocking, const std::function<void()>& body, int& reader) {
-  int out[2];
-  if (pipe(out) != 0) std::abort();
-  fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    close(out[1]);
-    rt::start(__builtin_frame_address(0));
-    int flags = fcntl(1, F_GETFL);
-    fcntl(1, F_SETFL, flags | O_NONBLOCK);
-    static char fill[4096];
-    std::memset(fill, '.', sizeof fill);
-    while (::write(1, fill, sizeof fill) > 0) {
-    }
-    if (!non_blocking) fcntl(1, F_SETFL, flags);
-    body();
-    std::abort();
+// Fills the child's standard output, a pipe that nobody reads yet, up to the brim; leaves it
+// non-blocking when asked.
+void fill_standard_output(bool non_blocking) {
+  int flags = fcntl(1, F_GETFL);
+  fcntl(1, F_SETFL, flags | O_NONBLOCK);
+  static char fill[4096];
+  std::memset(fill, '.', sizeof fill);
+  while (::write(1, fill, sizeof fill) > 0) {
   }
-  close(out[1]);
-  reader = out[0];
-  return pid;
+  if (!non_blocking) fcntl(1, F_SETFL, flags);
 }
 
+// Standard output a non-blocking pipe that is full when the report comes: the report waits for
+// room instead of being dropped.
 TEST(ErrorStop, ReportWaitsForAFullNonBlockingOutput) {
-  int reader;
-  pid_t pid = child_with_full_output(
-      true, [] { run_error(201); }, reader);
-  usleep(200000);  // the child meets the full pipe long before this
-  std::string got;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(reader, buf, sizeof buf)) > 0;)
-    got.append(buf, static_cast<size_t>(n));
-  close(reader);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 201);
-  auto report = got.find("Runtime error");
-  ASSERT_NE(report, std::string::npos);
-  EXPECT_EQ(report_form(got.substr(report)), "<error 201>");
+  Child child([] {
+    fill_standard_output(true);
+    run_error(201);
+  });
+  // Read only once the report waits for room: read earlier, it would never have met a full pipe.
+  ASSERT_TRUE(child.wait_asleep_in(Call::poll, 1));
+  std::string got = child.read_all();
+  int status = child.wait_end();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 201) << status;
+  Report report = find_report(got);
+  ASSERT_GE(report.number, 0) << got.substr(got.size() > 300 ? got.size() - 300 : 0);
+  EXPECT_EQ(report_form(got.substr(report.from)), "<error 201>");
 }
 
 // A report that waits on a standard output nobody reads holds no ending signal off: the
 // program ends by the signal at once, its text file written out before the report.
 TEST_F(Files, ReportOnAStalledOutputStillEndsBySignal) {
-  int reader;
-  pid_t pid = child_with_full_output(
-      false,
-      [] {
-        static TextFile f;
-        bind(f, "kept.txt"_t);
-        create(f);
-        writeln(f) << "whole"_t;
-        run_error(201);
-      },
-      reader);
-  usleep(200000);  // the child waits in its report long before this
-  kill(pid, SIGTERM);
-  int status = 0;
-  for (int i = 0; i < 200 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(10000);
-  if (!WIFSIGNALED(status)) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    ADD_FAILURE() << "the report held SIGTERM off";
-  }
-  close(reader);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  Child child([] {
+    fill_standard_output(false);
+    static TextFile f;
+    bind(f, "kept.txt"_t);
+    create(f);
+    writeln(f) << "whole"_t;
+    run_error(201);
+  });
+  ASSERT_TRUE(child.wait_asleep_in(Call::write, 1));  // the report's write, the file written out
+  kill(child.pid(), SIGTERM);
+  // A signal held off stays held for good, since nothing reads the pipe: a bound as generous as
+  // any other wait's still tells that from a slow machine's end.
+  int status = child.wait_end("the report held SIGTERM off");
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
   EXPECT_EQ(contents("kept.txt"), "whole\r\n");
 }
 
 // ---- Ending signals at the edge of the stack ----
 class Signals : public Files {
  protected:
-  // Waits (2 s at most) for the child's end; kills it when it does not end.
-  static int wait_end(pid_t pid) {
-    int status = 0;
-    for (int i = 0; i < 200 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(10000);
-    if (!WIFSIGNALED(status) && !WIFEXITED(status)) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      ADD_FAILURE() << "the program did not end within 2 s";
-    }
-    return status;
-  }
   // Lets the stack grow only `room` bytes below what it already takes, and returns the lowest
   // address it may then reach.
   static std::uintptr_t limit_stack(std::uintptr_t room) {
@@ -563,23 +529,20 @@ TEST_F(Signals, FaultInADiskWriteHoldsNoSignal) {
   // The stack's start moves by a few bytes from run to run, so that the fault strikes at
   // different points of the write.
   for (int shift = 0; shift < 256; shift += 32) {
-    int reader;
-    pid_t pid = child_with_full_output(
-        false,
-        [shift] {
-          static TextFile f;
-          bind(f, "deep.txt"_t);
-          create(f);
-          limit_stack(128 * 1024);
-          volatile char* moved = static_cast<char*>(alloca(static_cast<std::size_t>(shift) + 1));
-          moved[0] = 0;
-          write_at_every_level(f, 1);
-        },
-        reader);
-    usleep(100000);  // the child has run out of stack and waits in its report long before this
-    kill(pid, SIGTERM);
-    int status = wait_end(pid);
-    close(reader);
+    Child child([shift] {
+      fill_standard_output(false);
+      static TextFile f;
+      bind(f, "deep.txt"_t);
+      create(f);
+      limit_stack(128 * 1024);
+      volatile char* moved = static_cast<char*>(alloca(static_cast<std::size_t>(shift) + 1));
+      moved[0] = 0;
+      write_at_every_level(f, 1);
+    });
+    ASSERT_TRUE(child.wait_asleep_in(Call::write, 1)) << shift;  // out of stack, in its report
+    kill(child.pid(), SIGTERM);
+    // Held off, the signal would stay held: the deadline only bounds how long that takes to show.
+    int status = child.wait_end("the report held SIGTERM off");
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << shift << ": " << status;
   }
 }
@@ -608,14 +571,7 @@ __attribute__((noinline)) int descend(int depth) {
 // An ending signal that comes with no room left on the stack for its handler still ends the
 // program by that signal, its text file in whole lines.
 TEST_F(Signals, EndingSignalAtTheStackEdge) {
-  int in[2];
-  ASSERT_EQ(pipe(in), 0);
-  fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    close(in[1]);
-    rt::start(__builtin_frame_address(0));
+  Child child([] {
     static TextFile f;
     bind(f, "lines.txt"_t);
     create(f);
@@ -623,13 +579,10 @@ TEST_F(Signals, EndingSignalAtTheStackEdge) {
     write(f) << "half"_t;
     stack_low = limit_stack(64 * 1024);
     descend(1);
-    std::abort();
-  }
-  close(in[0]);
-  usleep(200000);  // the child waits at the stack's edge long before this
-  kill(pid, SIGTERM);
-  int status = wait_end(pid);
-  close(in[1]);
+  });
+  ASSERT_TRUE(child.wait_asleep_in(Call::read, 0));  // at the stack's edge, its input empty
+  kill(child.pid(), SIGTERM);
+  int status = child.wait_end();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
   std::string lines;
   for (int i = 1; i <= 20; ++i) lines += "line " + std::to_string(i) + "\r\n";

@@ -3,7 +3,7 @@
 far and nothing else (no half line or record, nothing twice), and the program ends by that
 signal at once, as a shell expects, whatever it was doing when the signal came.
 
-    signals_test.py [--stride N] BINDIR
+    signals_test.py [--bin DIR] [--stride N]
 
 --stride N: the instruction-exact sweeps send their signal at every N-th instruction only (a
 sanitizer build runs ten times as many there).
@@ -23,6 +23,8 @@ import tempfile
 import termios
 import time
 import unittest
+
+import testsupport
 
 BIN = None
 LINE = b"  15   45.3 Kiss Anna\r\n"
@@ -64,15 +66,14 @@ def contents(path):
         return f.read()
 
 
-def wait_asleep(pid):
-    """Waits (10 s at most) until the process sleeps: in a read of its input, or in a write that
-    nobody takes."""
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        with open(f"/proc/{pid}/stat") as f:
-            if f.read().rsplit(")", 1)[1].split()[0] == "S":
-                return
-        time.sleep(0.01)
+def wait_input_taken(proc):
+    """Waits until the program has taken all that was typed into its input pipe and sleeps in a
+    read for more: it has done all it can with the lines typed so far."""
+    unread = array.array("i", [0])
+    for _ in testsupport.deadline_loop(f"{proc.args[0]} to take its input and wait for more"):
+        fcntl.ioctl(proc.stdin.fileno(), termios.FIONREAD, unread)
+        if unread[0] == 0 and testsupport.asleep_in(proc.pid, "read", 0):
+            return
 
 
 def catches(pid, sig):
@@ -94,9 +95,7 @@ class EndingSignals(unittest.TestCase):
                                 preexec_fn=prepare)
         proc.stdin.write(typed)
         proc.stdin.flush()
-        time.sleep(0.05)
-        wait_asleep(proc.pid)
-        time.sleep(0.1)  # it has taken every typed line and waits for the next
+        wait_input_taken(proc)
         proc.send_signal(sig)
         out, err = proc.communicate(timeout=20)
         return proc.returncode, err
@@ -117,8 +116,7 @@ class EndingSignals(unittest.TestCase):
                                     preexec_fn=lambda: signal.signal(signal.SIGUSR1, signal.SIG_IGN))
             proc.stdin.write(b"p.txt\r\n3\r\nKiss Anna\r\n15\r\n45.25\r\n")
             proc.stdin.flush()
-            wait_asleep(proc.pid)
-            time.sleep(0.1)
+            wait_input_taken(proc)
             proc.send_signal(signal.SIGUSR1)
             time.sleep(0.2)
             self.assertIsNone(proc.poll(), "ended by an ignored signal")
@@ -221,7 +219,7 @@ class SignalsAtAnyMoment(unittest.TestCase):
         proc = subprocess.Popen([os.path.join(BIN, "couplewrite")], stdin=subprocess.PIPE,
                                 stdout=subprocess.DEVNULL, cwd=self.dir)
         try:
-            wait_asleep(proc.pid)
+            testsupport.wait_asleep_in(proc.pid, "read", 0)
             for sig in ENDING:
                 self.assertTrue(catches(proc.pid, sig), sig.name)
         finally:
@@ -238,11 +236,12 @@ class SignalsAtAnyMoment(unittest.TestCase):
                 proc = subprocess.Popen([os.path.join(BIN, "pupilwrite")], stdin=stdin,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                         cwd=folder)
-                wait_asleep(proc.pid)
-                time.sleep(0.05)
+                testsupport.wait_asleep_in(proc.pid, "write", 1)
                 proc.send_signal(sig)
                 try:
-                    code = proc.wait(timeout=2)
+                    # Held off, the signal would stay held, since nothing reads the pipe: a
+                    # bound as generous as any wait's still tells that from a slow end.
+                    code = proc.wait(timeout=testsupport.DEADLINE)
                 finally:
                     proc.kill()
                     proc.stdout.close()
@@ -610,8 +609,9 @@ class FirstSignalSweep(unittest.TestCase):
 STRIDE = 1
 
 if __name__ == "__main__":
-    if len(sys.argv) > 2 and sys.argv[1] == "--stride":
-        STRIDE = int(sys.argv[2])
-        del sys.argv[1:3]
-    BIN = os.path.abspath(sys.argv.pop(1))
-    unittest.main()
+    parser = testsupport.parser(__doc__)
+    parser.add_argument("--stride", type=int, default=1, metavar="N",
+                        help="the sweeps' signal at every N-th instruction only")
+    args, rest = testsupport.parse(parser, rest=True)
+    BIN, STRIDE = args.bin, args.stride
+    unittest.main(argv=sys.argv[:1] + rest)

@@ -2,7 +2,7 @@
 """Standard streams a shell or a script can hand a program: closed, broken, limited or
 non-blocking. No file may be corrupted and no program may end by a signal.
 
-    streams_test.py BINDIR
+    streams_test.py [--bin DIR]
 """
 import fcntl
 import os
@@ -10,15 +10,16 @@ import resource
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
+
+import testsupport
 
 BIN = None
 PAIRS = b"Bela\r\n20\r\nJuli\r\nGeza\r\n31\r\nAnna\r\n\r\n"
 # Two 52-byte records: length byte and 20 characters for each name, the age, two link fields.
 PAR_DAT = (b"\x04Bela" + bytes(16) + b"\x04Juli" + bytes(16) + b"\x14\x00" + bytes(8) +
            b"\x04Geza" + bytes(16) + b"\x04Anna" + bytes(16) + b"\x1f\x00" + bytes(8))
-REPORT_101 = rb"Runtime error 101 at \$[0-9A-F]{8}\r\n(  \$[0-9A-F]{8}\r\n)+\r\n$"
+REPORT_101 = testsupport.report_pattern(101) + rb"$"  # the output's end
 
 
 def run(program, stdin=b"", cwd=None, stdout=subprocess.PIPE, preexec=None, timeout=20):
@@ -117,7 +118,8 @@ class Streams(unittest.TestCase):
         proc = subprocess.Popen([os.path.join(BIN, "ifdemo2")], stdin=r, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE)
         os.close(r)
-        time.sleep(0.3)
+        # The input comes late only once the program has met the empty pipe and waits on it.
+        testsupport.wait_asleep_in(proc.pid, "poll", 0)
         os.write(w, b"3\r\n5\r\n\r\n")
         os.close(w)
         out, err = proc.communicate(timeout=20)
@@ -127,5 +129,6 @@ class Streams(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BIN = os.path.abspath(sys.argv.pop(1))
-    unittest.main()
+    args, rest = testsupport.parse(testsupport.parser(__doc__), rest=True)
+    BIN = args.bin
+    unittest.main(argv=sys.argv[:1] + rest)

@@ -8,10 +8,11 @@ terminal left non-blocking, without a handle of its own on the terminal; signals
 moments of the editor's start and of its wait for a key (traced). After every run the
 terminal's settings must be as they were before it.
 
-Usage: terminal_test.py [--stride N] [--sanitized] --bin DIR [CASE...]. --sanitized: the
+Usage: terminal_test.py [--stride N] [--sanitized] [--bin DIR] [CASE...]. --sanitized: the
 programs are built with the sanitizers, which need /proc. --stride N: the instruction-exact
-sweeps send their signal at every N-th instruction past the first 200 (a sanitizer build runs
-ten times as many). Exits 77 (skipped) when no pseudo-terminal can be had.
+sweeps send their signal at every N-th instruction of a window (a sanitizer build runs ten
+times as many). CASE: the cases to run (all when none is named). Exits 77 (skipped) when no
+pseudo-terminal can be had.
 """
 import codecs
 import ctypes
@@ -28,24 +29,15 @@ import tempfile
 import termios
 import time
 
-SKIPPED = 77
-TIMEOUT = 10  # seconds for any one thing to happen; nothing waits longer
-PROMPTLY = 5  # seconds within which a signal's work is done "at once", on a busy machine too
-BIN = "build/bin"
+import testsupport
+from testsupport import Failure, deadline_loop
 
+TIMEOUT = testsupport.DEADLINE
+# Seconds within which a signal's work is done "at once": generous, since a signal that is held
+# off stays held for good (nothing reads the terminal), so any bound tells the two apart.
+PROMPTLY = testsupport.DEADLINE
 
-class Failure(Exception):
-    pass
-
-
-def deadline_loop(what, timeout=TIMEOUT):
-    """Yields until the caller breaks out; fails after timeout seconds. what: a text, or a
-    function giving it (called only on failure)."""
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        yield
-        time.sleep(0.01)
-    raise Failure(f"timed out waiting for {what() if callable(what) else what}")
+BIN = testsupport.DEFAULT_BIN
 
 
 class Terminal:
@@ -458,7 +450,7 @@ def interrupts():
     with Session("quadroots1") as s:
         s.expect("A: ")
         s.type("x\r")
-        s.expect("x\r\nRuntime error 106 at $")
+        s.expect("x\r\n" + testsupport.report_opening(106))
         s.end(exit_code=106)
 
 
@@ -613,7 +605,8 @@ def redirected_output():
         out = b""
         while chunk := os.read(s.out, 4096):
             out += chunk
-    piped = subprocess.run([os.path.join(BIN, "quadroots1")], capture_output=True, timeout=TIMEOUT,
+    piped = subprocess.run([os.path.join(BIN, "quadroots1")], capture_output=True,
+                           timeout=testsupport.DEADLINE,
                            input=b"".join(t + b"\r\n" for t in typed)).stdout
     same(out, piped, "redirected output")
 
@@ -696,12 +689,12 @@ def stalled_terminal():
             s.type(keys)
             # Nothing is read from the terminal from here on: the program's writes fill it up
             # until it waits in a write to its standard output.
-            for _ in deadline_loop(f"{program} to wait in a write to the terminal"):
-                with open(f"/proc/{s.pid}/syscall") as f:
-                    if f.read().split()[:2] == ["1", "0x1"]:
-                        break
+            testsupport.wait_asleep_in(s.pid, "write", 1,
+                                       f"{program} to wait in a write to the terminal")
             os.kill(s.pid, signal.SIGTERM)
-            end = time.monotonic() + 2
+            # Held off, the signal would stay held, since nothing reads the terminal: a bound as
+            # generous as any wait's still tells that from a slow end.
+            end = time.monotonic() + testsupport.DEADLINE
             while time.monotonic() < end:
                 if select.select([s.report], [], [], 0.05)[0]:
                     break
@@ -1029,23 +1022,21 @@ SANITIZED = False  # the programs are built with the sanitizers
 
 
 def main():
-    global BIN
-    global STRIDE, SANITIZED
-    args = sys.argv[1:]
-    if len(args) >= 2 and args[0] == "--stride":
-        STRIDE, args = int(args[1]), args[2:]
-    if args[:1] == ["--sanitized"]:
-        SANITIZED, args = True, args[1:]
-    if len(args) >= 2 and args[0] == "--bin":
-        BIN, args = args[1], args[2:]
+    global BIN, STRIDE, SANITIZED
+    p = testsupport.parser(__doc__)
+    p.add_argument("--stride", type=int, default=1)
+    p.add_argument("--sanitized", action="store_true")
+    p.add_argument("cases", nargs="*")
+    args = testsupport.parse(p)
+    BIN, STRIDE, SANITIZED = args.bin, args.stride, args.sanitized
     try:
         m, sl = os.openpty()
         os.close(m)
         os.close(sl)
     except OSError as e:
         print(f"skipped: no pseudo-terminal can be had here ({e})")
-        return SKIPPED
-    chosen = [c for c in CASES if not args or c.__name__ in args]  # cases named: just those
+        return testsupport.SKIPPED
+    chosen = [c for c in CASES if not args.cases or c.__name__ in args.cases]
     failed = 0
     for case in chosen:
         try:

@@ -13,7 +13,8 @@ may (root).
     tools/startup_bench.py [PROGRAM[=INPUT] ...]
 
 INPUT is written as a dialogue file's text: \\r \\n \\t \\xHH escapes, UTF-8 turned into code
-page 852 (tools/startup_bench.py 'romai=1994\\r\\n\\r\\n').
+page 852 (tools/startup_bench.py 'romai=1994\\r\\n\\r\\n'). A run that its input stops with a
+run-time error is no measurement of a whole run: its row names the error instead.
 """
 import glob
 import os
@@ -27,6 +28,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BIN = os.path.join(REPO, "build", "bin")
 sys.path.insert(0, os.path.join(REPO, "tests"))
 import run_dialogues  # noqa: E402  (the dialogue cases' reader)
+import testsupport  # noqa: E402  (the run-time error report's form)
 
 PROGRAMS = ["quadroots1", "romai", "szamol", "moneychange", "furniturestock", "travellers",
             "objstep9", "tempscale"]
@@ -125,12 +127,16 @@ def in_folder(files, work):
 
 
 def instructions(exe, stdin, cwd):
-    out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", exe],
-                         input=stdin, cwd=cwd, capture_output=True).stderr.decode()
+    """The instructions of a run, and the run-time error number that stopped it (None when
+    none did)."""
+    run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", exe],
+                         input=stdin, cwd=cwd, capture_output=True)
+    out = run.stderr.decode()
     m = re.search(r"Collected : (\d+)", out)
     if not m:
         raise SystemExit(f"callgrind gave no count for {exe}:\n{out}")
-    return int(m.group(1))
+    stop = testsupport.REPORT.search(run.stdout)
+    return int(m.group(1)), int(stop.group(1)) if stop else None
 
 
 def peak_kb(launcher, exe, stdin, cwd):
@@ -169,17 +175,21 @@ def main():
         compile_c(PEAK_C, launcher)
 
         def measure(label, exe, stdin, files):
+            """The instructions and peak memory of a run, and the run-time error number that
+            stopped it (None when none did; then nothing else is measured)."""
             note(f"measuring {label} ...")
-            i = instructions(exe, stdin, in_folder(files, work))
-            return i, peak_kb(launcher, exe, stdin, in_folder(files, work))
+            i, stop = instructions(exe, stdin, in_folder(files, work))
+            if stop is not None:
+                return None, None, stop
+            return i, peak_kb(launcher, exe, stdin, in_folder(files, work)), None
 
-        base_i, base_m = measure("the static C program", hello, b"", {})
-        rows = [("static C, one line", base_i, base_m, None)]
+        base_i, base_m, _ = measure("the static C program", hello, b"", {})
+        rows = [("static C, one line", base_i, base_m, None, None)]
         for program, stdin, files in runs:
             exe = os.path.join(BIN, program)
-            i, m = measure(program, exe, stdin, files)
+            i, m, stop = measure(program, exe, stdin, files)
             peer = None
-            if program in PEERS_C:
+            if program in PEERS_C and stop is None:
                 peer_exe = os.path.join(work, program + "_peer")
                 compile_c(PEERS_C[program], peer_exe)
                 ours = subprocess.run([exe], input=stdin, cwd=in_folder(files, work),
@@ -189,16 +199,18 @@ def main():
                 if ours != theirs:
                     raise SystemExit(f"the C peer of {program} writes other bytes than it")
                 peer = measure(f"the C peer of {program}", peer_exe, stdin, {})
-            rows.append((program, i, m, peer[0] if peer else None))
+            rows.append((program, i, m, peer[0] if peer else None, stop))
             if peer:
-                rows.append(("  its C peer, printf", *peer, None))
+                rows.append(("  its C peer, printf", *peer[:2], None, None))
 
     print(f"{'program':20} {'instructions':>12} {'ratio':>6} {'peak KB':>8} {'ratio':>6} "
           f"{'to C peer':>9}")
-    for label, i, m, peer_i in rows:
+    for label, i, m, peer_i, stop in rows:
+        if stop is not None:  # a run cut short measures no whole run
+            print(f"{label:20} stopped with run-time error {stop}: not measured")
+            continue
         to_peer = f"{i / peer_i:9.2f}" if peer_i else ""
         print(f"{label:20} {i:12d} {i / base_i:6.2f} {m:8d} {m / base_m:6.2f} {to_peer}".rstrip())
-
 
 if __name__ == "__main__":
     main()

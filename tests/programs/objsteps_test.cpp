@@ -10,6 +10,7 @@
 #include "../../feladatok/feladat11/minta_07/minta7u2.h"
 #include "../../feladatok/feladat11/minta_08/minta8u2.h"
 #include "../../feladatok/feladat11/minta_09/minta9u2.h"
+#include "../program_run.h"
 #include "fileio.h"
 #include "rt.h"
 
@@ -94,7 +95,7 @@ TEST(ObjectSeriesDeathTest, StepNineUnlinkedCallOnlyStopsWith210) {
         PW->VEGREHAJT();
         _exit(1);
       },
-      ::testing::ExitedWithCode(210), "^Runtime error 210 at \\$[0-9A-F]{8}\r\n  \\$");
+      ::testing::ExitedWithCode(210), "^" + program_run::report_pattern("210"));
 }
 
 }  // namespace
