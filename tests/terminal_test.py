@@ -712,26 +712,21 @@ def given_back_however_started():
     after its normal end, an error stop and an ending signal. Started as a background job that
     could set them (SIGTTOU ignored, as a script's `&` starts one), it leaves them to the
     foreground and reads in the terminal's line mode."""
-    with Session("quadroots1", start="own_session") as s:
-        s.expect("A: ")
-        s.wait_editor_mode()
-        s.type("1\r-3\r2\r")
-        s.expect("X2=  1.0000\r\n")
-        s.type("\r")
-        s.end(exit_code=0)
-    with Session("quadroots1", start="own_session") as s:
-        s.expect("A: ")
-        s.wait_editor_mode()
-        s.type("x\r")
-        s.expect("x\r\nRuntime error 106 at $")
-        s.end(exit_code=106)
-    with Session("quadroots1", start="own_session") as s:
-        s.expect("A: ")
-        s.wait_editor_mode()
-        s.type("1")
-        s.expect("1")
-        os.kill(s.pid, signal.SIGTERM)
-        s.end(signal_number=signal.SIGTERM)
+    # Each way it ends: what is typed, what it shows then, and what ends it (keys or a signal).
+    endings = (("1\r-3\r2\r", "X2=  1.0000\r\n", "\r", dict(exit_code=0)),
+               ("x\r", "x\r\nRuntime error 106 at $", "", dict(exit_code=106)),
+               ("1", "1", signal.SIGTERM, dict(signal_number=signal.SIGTERM)))
+    for typed, shown, last, how in endings:
+        with Session("quadroots1", start="own_session") as s:
+            s.expect("A: ")
+            s.wait_editor_mode()
+            s.type(typed)
+            s.expect(shown)
+            if isinstance(last, str):
+                s.type(last)
+            else:
+                os.kill(s.pid, last)
+            s.end(**how)
     with Session("quadroots1", start="background") as s:
         s.expect("A: ")
         s.wait_asleep()
