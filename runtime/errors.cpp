@@ -33,7 +33,7 @@ char* put_hex(char* p, std::uint32_t v) {
 
 }  // namespace
 
-[[noreturn]] void report(int n, const Chain& c) {
+[[noreturn]] ENDS_ON_THE_SIGNAL_STACK void report(int n, const Chain& c) {
   // From here on nothing may change the exit code: a write that fails is given up quietly, and a
   // fault while reporting ends the program at once. An ending signal still ends it: the report
   // may wait on an output that nobody reads.

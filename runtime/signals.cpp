@@ -82,7 +82,7 @@ bool is_stack_overflow(std::uintptr_t addr, std::uintptr_t sp) {
   return addr < stack_top && (addr >= sp || sp - addr <= below_sp);
 }
 
-void on_fault(int sig, siginfo_t* info, void* context) {
+ENDS_ON_THE_SIGNAL_STACK void on_fault(int sig, siginfo_t* info, void* context) {
   asm volatile("fnclex");
   auto* uc = static_cast<ucontext_t*>(context);
   auto pc = static_cast<std::uintptr_t>(uc->uc_mcontext.gregs[REG_RIP]);
@@ -188,7 +188,7 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
 // half line back, then ends the program by the signal. Runs in the handler, on the signal
 // stack, with the ending signals held off throughout (nothing here waits without bound), so
 // nothing is written twice.
-void end_by_signal(int sig) {
+ENDS_ON_THE_SIGNAL_STACK void end_by_signal(int sig) {
   if (ending.exchange(true)) return;
   if (console_module_end) console_module_end();
   write_out_whole_lines();

@@ -7,6 +7,12 @@
 
 #include <cstdint>
 
+// What ends the program from a handler calls what never returns (the stop, _exit). Built with
+// the address sanitizer, such a call first unpoisons the stack it leaves, and from the signal
+// stack that means reading the process's whole memory map, some millions of instructions, for a
+// stack the program never comes back to: those routines are left out of its instrumentation.
+#define ENDS_ON_THE_SIGNAL_STACK __attribute__((no_sanitize("address")))
+
 namespace rt {
 
 // ---- Faults and the frame walk ----
