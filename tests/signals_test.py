@@ -15,6 +15,7 @@ import errno
 import fcntl
 import os
 import random
+import re
 import resource
 import signal
 import subprocess
@@ -75,11 +76,31 @@ def wait_asleep(pid):
         time.sleep(0.01)
 
 
+def in_mask(pid, mask, sig):
+    """Whether the signal is in one of the masks the process's status shows (SigCgt: caught,
+    ShdPnd: sent and not yet taken)."""
+    with open(f"/proc/{pid}/status") as f:
+        bits = next(int(l.split()[1], 16) for l in f if l.startswith(mask + ":"))
+    return bool(bits >> (sig - 1) & 1)
+
+
 def catches(pid, sig):
     """Whether the process has a handler for the signal."""
-    with open(f"/proc/{pid}/status") as f:
-        mask = next(int(l.split()[1], 16) for l in f if l.startswith("SigCgt:"))
-    return bool(mask >> (sig - 1) & 1)
+    return in_mask(pid, "SigCgt", sig)
+
+
+def wait_reading(pid, ready):
+    """Waits until the process sleeps in a read of its standard input with ready() true; fails
+    after 30 s."""
+    deadline = time.monotonic() + 30
+    while True:
+        with open(f"/proc/{pid}/syscall") as f:
+            call = f.read().split()
+        if call[:2] == ["%d" % SYS_READ, "0x0"] and ready():
+            return
+        if time.monotonic() > deadline:
+            raise AssertionError(f"not waiting for input after 30 s: {call[:2]}")
+        time.sleep(0.001)
 
 
 class EndingSignals(unittest.TestCase):
@@ -124,6 +145,33 @@ class EndingSignals(unittest.TestCase):
             self.assertIsNone(proc.poll(), "ended by an ignored signal")
             proc.stdin.close()  # the input ends: the program stops at its next read
             self.assertEqual(proc.wait(timeout=20), 100)
+
+    def test_signal_blocked_at_start_stays_blocked(self):
+        # pupilwrite started with SIGTERM blocked: sent while the program waits for the count of
+        # pupils (its file open, so that it catches the ending signals), the signal waits. A
+        # letter where the number is wanted then stops the program with run-time error 106, its
+        # report on standard output, as though no signal had come.
+        with tempfile.TemporaryDirectory() as folder:
+            proc = subprocess.Popen(
+                [os.path.join(BIN, "pupilwrite")], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                stderr=subprocess.PIPE, cwd=folder,
+                preexec_fn=lambda: signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM}))
+            try:
+                proc.stdin.write(b"p.txt\r\n")
+                proc.stdin.flush()
+                wait_reading(proc.pid, lambda: catches(proc.pid, signal.SIGTERM))
+                proc.send_signal(signal.SIGTERM)
+                self.assertTrue(in_mask(proc.pid, "ShdPnd", signal.SIGTERM))
+                out, err = proc.communicate(b"x\r\n", timeout=20)
+            finally:
+                if proc.poll() is None:
+                    proc.kill()
+                    proc.communicate()
+            self.assertEqual(proc.returncode, 106, err)
+            prompts = "A fájl neve: tanulók száma: ".encode("cp852")
+            self.assertRegex(out, b"^" + re.escape(prompts) + rb"Runtime error 106 at "
+                                  rb"\$([0-9A-F]{8})\r\n  \$\1\r\n(  \$[0-9A-F]{8}\r\n)*\r\n$")
+            self.assertEqual(contents(os.path.join(folder, "p.txt")), b"")
 
     def test_standard_output_on_disk_keeps_what_was_written(self):
         # A program waiting for its input, its standard output a disk file: everything it has
