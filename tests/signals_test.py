@@ -356,12 +356,13 @@ AT_ENTRY = 9
 
 class Tracee:
     """A program under ptrace, stopped at its entry point (its libraries loaded), its output
-    discarded. Its standard input is a file (typed: its path) or the lines typed (typed: a list)
-    through a pipe: the first `ahead` lines stand in it from the start, and a read that finds it
-    empty gets the next line alone. Its address space is laid out the same in every run, so that
-    an address names the same instruction in each."""
+    discarded or written to the file `output`. Its standard input is a file (typed: its path) or
+    the lines typed (typed: a list) through a pipe: the first `ahead` lines stand in it from the
+    start, and a read that finds it empty gets the next line alone. `setup` is shell commands run
+    before it starts (a signal ignored). Its address space is laid out the same in every run, so
+    that an address names the same instruction in each."""
 
-    def __init__(self, program, typed, folder, ahead=0):
+    def __init__(self, program, typed, folder, ahead=0, setup="", output=os.devnull):
         self.libc = ctypes.CDLL(None, use_errno=True)
         self.libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
         self.libc.ptrace.restype = ctypes.c_long
@@ -385,9 +386,10 @@ class Tracee:
                 # A sandbox that forbids it (some container profiles) cannot run the sweeps.
                 raise unittest.SkipTest("address space randomisation cannot be turned off here")
             self.pid = os.posix_spawn(
-                "/bin/sh", ["sh", "-c", 'cd "$1" && kill -STOP $$ && exec "$0"',
+                "/bin/sh", ["sh", "-c", setup + 'cd "$1" && kill -STOP $$ && exec "$0"',
                             os.path.join(BIN, program), folder], os.environ,
-                file_actions=[stdin, (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0)])
+                file_actions=[stdin, (os.POSIX_SPAWN_OPEN, 1, output,
+                                      os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)])
         finally:
             self.libc.personality(persona)
         _, status = os.waitpid(self.pid, os.WUNTRACED)
@@ -653,6 +655,45 @@ class FirstSignalSweep(unittest.TestCase):
                         self.assertEqual(got, full[:len(got)])
                         self.assertIsNotNone(units(got), got[-60:])
                         self.assertGreaterEqual(units(got), done)
+
+
+class IgnoredSignalSweep(unittest.TestCase):
+    def test_signal_ignored_at_start_never_ends_the_program(self):
+        # pupilwrite, its standard output a disk file (so that it catches the ending signals as
+        # it starts), started with SIGINT, SIGQUIT and SIGHUP ignored. SIGINT comes at every
+        # (STRIDE-th) instruction from its entry until its first read of standard input, and
+        # SIGQUIT or SIGHUP (in turn) with it. An ignored signal leaves no trace, so that one run,
+        # each signal taken before the next instruction runs, stands for a run for each
+        # instruction. The program ends as a run without signals does.
+        lines = typed_lines(pupils(3))
+        with tempfile.TemporaryDirectory() as folder:
+            log, made = os.path.join(folder, "log"), os.path.join(folder, "p.txt")
+            with open(log, "wb") as out:
+                subprocess.run([os.path.join(BIN, "pupilwrite")], input=b"".join(lines),
+                               stdout=out, cwd=folder, check=True, timeout=60)
+            expected = contents(log), contents(made)
+            os.remove(log)
+            os.remove(made)
+            # Every line stands in the pipe from the start: the first read finds them there.
+            t = Tracee("pupilwrite", lines, folder, ahead=len(lines),
+                       setup="trap '' INT QUIT HUP; ", output=log)
+            moment, reading = 0, False
+            while t.status is None and not reading:
+                regs = t.registers()
+                reading = (t.word(regs.rip) & 0xFFFF == 0x050F and regs.rax == SYS_READ
+                           and regs.rdi == 0)
+                if moment % STRIDE == 0 or reading:
+                    os.kill(t.pid, (signal.SIGQUIT, signal.SIGHUP)[moment // STRIDE % 2])
+                    t.pending = signal.SIGINT  # given with the step: taken before the instruction
+                while t.resume(PTRACE_SINGLESTEP) not in (signal.SIGTRAP, None):
+                    pass  # the other signal on its way: given with the next step
+                moment += 1
+            status = t.finish()
+            self.assertTrue(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0,
+                            f"ended at instruction {moment}: {status}")
+            self.assertTrue(reading)
+            self.assertEqual((contents(log), contents(made)), expected)
+
 
 
 STRIDE = 1
