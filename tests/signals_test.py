@@ -3,10 +3,12 @@
 far and nothing else (no half line or record, nothing twice), and the program ends by that
 signal at once, as a shell expects, whatever it was doing when the signal came.
 
-    signals_test.py [--stride N] BINDIR
+    signals_test.py [--stride N] [--deepwrite PROGRAM] BINDIR
 
 --stride N: the instruction-exact sweeps send their signal at every N-th instruction only (a
 sanitizer build runs ten times as many there).
+--deepwrite PROGRAM: the test program tests/programs/deepwrite.cpp as built (build/tests), for
+the signals and stops where the stack runs out; without it those are skipped.
 """
 import array
 import collections
@@ -359,10 +361,11 @@ class Tracee:
     discarded or written to the file `output`. Its standard input is a file (typed: its path) or
     the lines typed (typed: a list) through a pipe: the first `ahead` lines stand in it from the
     start, and a read that finds it empty gets the next line alone. `setup` is shell commands run
-    before it starts (a signal ignored). Its address space is laid out the same in every run, so
-    that an address names the same instruction in each."""
+    before it starts (a limit, a signal ignored); `env` its environment, when not this process's.
+    Its address space is laid out the same in every run, so that an address names the same
+    instruction in each."""
 
-    def __init__(self, program, typed, folder, ahead=0, setup="", output=os.devnull):
+    def __init__(self, program, typed, folder, ahead=0, setup="", output=os.devnull, env=None):
         self.libc = ctypes.CDLL(None, use_errno=True)
         self.libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
         self.libc.ptrace.restype = ctypes.c_long
@@ -387,7 +390,8 @@ class Tracee:
                 raise unittest.SkipTest("address space randomisation cannot be turned off here")
             self.pid = os.posix_spawn(
                 "/bin/sh", ["sh", "-c", setup + 'cd "$1" && kill -STOP $$ && exec "$0"',
-                            os.path.join(BIN, program), folder], os.environ,
+                            os.path.join(BIN, program), folder],
+                os.environ if env is None else env,
                 file_actions=[stdin, (os.POSIX_SPAWN_OPEN, 1, output,
                                       os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)])
         finally:
@@ -695,12 +699,116 @@ class IgnoredSignalSweep(unittest.TestCase):
             self.assertEqual((contents(log), contents(made)), expected)
 
 
+# deepwrite (tests/programs) with a small stack, by the width of its levels: a few hundred
+# small ones, or a few of four kilobytes (in every build, the sanitizers' too). It runs with an
+# empty environment, so that how deep it goes does not depend on the one the tests were given.
+DEEP_STACK = {0: "ulimit -s 16; ", 1: "ulimit -s 24; "}
+DEEP_FILES = ("deep.txt", "deep.dat")
+DEEP_RECORD = 260
+
+
+def deepwrite(folder, depth, width):
+    """A traced run of deepwrite to the depth, its levels small (width 0) or four kilobytes wide
+    (1), stopped at its entry. Its input is a file in the folder, where it writes its files."""
+    typed = os.path.join(folder, "typed")
+    with open(typed, "wb") as f:
+        f.write(b"%d\r\n%d\r\n" % (depth, width))
+    return Tracee(DEEPWRITE, typed, folder, setup=DEEP_STACK[width], env={})
+
+
+def deep_files(folder):
+    return tuple(contents(os.path.join(folder, name)) for name in DEEP_FILES)
+
+
+class StackEnd(unittest.TestCase):
+    """Ending signals and stops where the stack runs out, on deepwrite."""
+
+    def setUp(self):
+        if DEEPWRITE is None:
+            self.skipTest("no --deepwrite given")
+
+    def assert_whole(self, files, whole):
+        """The text file in whole lines and the typed file in whole records, each a beginning of
+        what the files hold in `whole`."""
+        text, records = files
+        self.assertTrue(text == b"" or text.endswith(b"\r\n"), text[-40:])
+        self.assertEqual(len(records) % DEEP_RECORD, 0)
+        self.assertEqual(files, (whole[0][:len(text)], whole[1][:len(records)]))
+
+    def overflow(self, folder, width):
+        """Runs deepwrite until the stack is gone: the levels whose line it finished, and the
+        whole lines and records that leaves."""
+        t = deepwrite(folder, 0, width)
+        status = t.finish()
+        self.assertTrue(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 202, status)
+        text, records = deep_files(folder)
+        text = text[:text.rfind(b"\n") + 1]
+        return text.count(b"\n"), (text, records[:len(records) // DEEP_RECORD * DEEP_RECORD])
+
+    def test_stack_overflow_stop_keeps_whole_lines(self):
+        # The stop at the stack's end writes out every whole line and record, and leaves out the
+        # line the program had not finished: a level stops with half its line in the buffer.
+        for width in (0, 1):
+            with self.subTest(width=width), tempfile.TemporaryDirectory() as folder:
+                proc = subprocess.run(["sh", "-c", DEEP_STACK[width] + 'exec "$0"', DEEPWRITE],
+                                      input=b"0\r\n%d\r\n" % width, capture_output=True,
+                                      cwd=folder, env={}, timeout=60)
+                self.assertEqual(proc.returncode, 202, proc.stderr)
+                self.assertRegex(proc.stdout, rb"^Runtime error 202 at \$")
+                text, records = deep_files(folder)
+                levels = text.count(b"\n")
+                self.assertGreater(levels, 0)
+                self.assertEqual(text, b"".join(
+                    b"szint %c / melyseg\r\n" % (65 + k % 26) for k in range(1, levels + 1)))
+                self.assertIn(len(records), (levels * DEEP_RECORD, (levels + 1) * DEEP_RECORD))
+
+    def test_signal_in_a_write_near_the_stack_end(self):
+        # Runs to each depth from 8 levels short of where the stack runs out to that level
+        # itself, and sends a signal at the entry of the deepest level's record write, and of
+        # the text file's last write before it (its buffer written out a few levels up): at one
+        # depth or another, the program's own stack has less room left there than writing the
+        # files out takes, which the end the signal decides does on the signal stack. The
+        # program ends by the signal, its files in whole lines and records.
+        sent = 0
+        with tempfile.TemporaryDirectory() as folder:
+            levels, _ = self.overflow(folder, 0)
+            self.assertGreater(levels, 2)
+            for depth in range(max(levels - 8, 2), levels + 1):
+                t = deepwrite(folder, depth, 0)
+                writes = []  # the file each write to a file goes to
+                while t.resume(PTRACE_SYSCALL) is not None:
+                    regs = t.registers()
+                    if regs.orig_rax == SYS_WRITE and regs.rax == ENTERING and regs.rdi > 2:
+                        writes.append(os.path.basename(os.readlink(f"/proc/{t.pid}/fd/{regs.rdi}")))
+                self.assertEqual(t.status, 0)
+                whole = deep_files(folder)
+                self.assertEqual(writes.count(DEEP_FILES[1]), depth)
+                record = max(n for n, name in enumerate(writes, 1) if name == DEEP_FILES[1])
+                text = max(n for n, name in enumerate(writes[:record], 1) if name == DEEP_FILES[0])
+                for nth in (text, record):
+                    sig = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGUSR1,
+                           signal.SIGRTMIN)[sent % 5]
+                    sent += 1
+                    t = deepwrite(folder, depth, 0)
+                    t.to_write(nth)
+                    os.kill(t.pid, sig)
+                    status = t.finish()
+                    with self.subTest(depth=depth, write=nth, signal=sig.name):
+                        self.assertTrue(os.WIFSIGNALED(status), status)
+                        self.assertEqual(os.WTERMSIG(status), sig)
+                        self.assert_whole(deep_files(folder), whole)
+
+
 
 STRIDE = 1
+DEEPWRITE = None
 
 if __name__ == "__main__":
-    if len(sys.argv) > 2 and sys.argv[1] == "--stride":
-        STRIDE = int(sys.argv[2])
+    while len(sys.argv) > 2 and sys.argv[1] in ("--stride", "--deepwrite"):
+        if sys.argv[1] == "--stride":
+            STRIDE = int(sys.argv[2])
+        else:
+            DEEPWRITE = os.path.abspath(sys.argv[2])
         del sys.argv[1:3]
     BIN = os.path.abspath(sys.argv.pop(1))
     unittest.main()
