@@ -19,7 +19,9 @@ import os
 import random
 import re
 import resource
+import select
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -89,6 +91,20 @@ def in_mask(pid, mask, sig):
 def catches(pid, sig):
     """Whether the process has a handler for the signal."""
     return in_mask(pid, "SigCgt", sig)
+
+
+def wait_end(pid):
+    """The status of a child once it has ended; kills it and fails when it has not within
+    20 s."""
+    pidfd = os.pidfd_open(pid)
+    try:
+        if not select.select([pidfd], [], [], 20)[0]:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+            raise AssertionError(f"process {pid} has not ended within 20 s")
+    finally:
+        os.close(pidfd)
+    return os.waitpid(pid, 0)[1]
 
 
 def wait_reading(pid, ready):
@@ -348,8 +364,9 @@ class SecondSignal(unittest.TestCase):
 
 
 PTRACE_SINGLESTEP, PTRACE_CONT, PTRACE_PEEKTEXT, PTRACE_POKETEXT, PTRACE_SETREGS = 9, 7, 1, 4, 13
-PTRACE_SEIZE, PTRACE_O_TRACEEXEC, PTRACE_EVENT_EXEC = 0x4206, 0x10, 4
-SYS_READ = 0
+PTRACE_SEIZE, PTRACE_O_TRACEEXEC, PTRACE_EVENT_EXEC, PTRACE_DETACH = 0x4206, 0x10, 4, 17
+SYS_READ, SYS_CLONE, SYS_PIDFD_GETFD = 0, 56, 438
+CLONE_PTRACE, CLONE_PARENT = 0x2000, 0x8000
 ENTERING = 2**64 - errno.ENOSYS  # rax at a system call's entry
 ADDR_NO_RANDOMIZE = 0x0040000
 WORD = 2**64 - 1
@@ -475,6 +492,62 @@ class Tracee:
                             ctypes.c_void_p(word)) != 0:
             raise AssertionError(f"cannot write at {address:#x}")
 
+    def set_registers(self, regs, pid=None):
+        self.libc.ptrace(PTRACE_SETREGS, pid or self.pid, None, ctypes.byref(regs))
+
+    def inject(self, number, *args):
+        """Has the program make the system call `number` with `args` where it stands, its
+        instruction there turned into a system call for one step; then puts the instruction and
+        the registers back, so that it goes on as if nothing had happened. Returns the call's
+        result, with the registers and the instruction's word it stood at."""
+        regs = self.registers()
+        code = self.word(regs.rip)
+        call = Registers.from_buffer_copy(regs)
+        call.rax = number
+        for name, value in zip(("rdi", "rsi", "rdx", "r10", "r8", "r9"), args):
+            setattr(call, name, value)
+        self.put_word(regs.rip, code & ~0xFFFF | 0x050F)
+        self.set_registers(call)
+        stop = self.resume(PTRACE_SINGLESTEP)
+        result = self.registers().rax
+        self.put_word(regs.rip, code)
+        self.set_registers(regs)
+        if stop != signal.SIGTRAP:
+            raise AssertionError(f"system call {number} put in stopped at {stop}")
+        if result > WORD - 4096:
+            raise AssertionError(f"system call {number} put in failed: errno {2**64 - result}")
+        return result, regs, code
+
+    def copy(self):
+        """A copy of the program as it stands (a fork it is made to call there), stopped at the
+        same instruction and traced; returns its pid. The copy is this process's own child, and
+        shares the program's open files, their offsets too."""
+        pid, regs, code = self.inject(SYS_CLONE, CLONE_PTRACE | CLONE_PARENT | signal.SIGCHLD, 0,
+                                      0, 0, 0)
+        _, status = os.waitpid(pid, 0)  # it stops before its first instruction
+        if not os.WIFSTOPPED(status):
+            raise AssertionError(f"the copy did not start: {status}")
+        # Made by the system call put in for it: that instruction and the registers back.
+        self.libc.ptrace(PTRACE_POKETEXT, pid, ctypes.c_void_p(regs.rip), ctypes.c_void_p(code))
+        self.set_registers(regs, pid)
+        return pid
+
+    def shared_files(self):
+        """Handles of this process's own to the disk files the program has open (the standard
+        ones aside): each shares its offset with the program's."""
+        pidfd = os.pidfd_open(self.pid)
+        try:
+            got = []
+            for fd in os.listdir(f"/proc/{self.pid}/fd"):
+                if int(fd) > 2 and stat.S_ISREG(os.stat(f"/proc/{self.pid}/fd/{fd}").st_mode):
+                    mine = self.libc.syscall(SYS_PIDFD_GETFD, pidfd, int(fd), 0)
+                    if mine < 0:
+                        raise AssertionError(f"no handle to {fd}: errno {ctypes.get_errno()}")
+                    got.append(mine)
+            return got
+        finally:
+            os.close(pidfd)
+
     def blocked(self, sig):
         with open(f"/proc/{self.pid}/status") as f:
             mask = next(int(l.split()[1], 16) for l in f if l.startswith("SigBlk:"))
@@ -526,6 +599,36 @@ class Tracee:
             self.put_word(address, code)
             regs.rip = address
             self.libc.ptrace(PTRACE_SETREGS, self.pid, None, ctypes.byref(regs))
+
+    def own_code(self):
+        """The address ranges of the program's own instructions, a shared library's aside."""
+        path = os.readlink(f"/proc/{self.pid}/exe")
+        ranges = []
+        with open(f"/proc/{self.pid}/maps") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) > 5 and fields[5] == path and "x" in fields[1]:
+                    low, high = (int(a, 16) for a in fields[0].split("-"))
+                    ranges.append(range(low, high))
+        return ranges
+
+    def step_own(self, own):
+        """Runs one instruction of the program's own code (`own`: its ranges); a call into a
+        shared library is run through to its return. Returns False once the program has
+        ended."""
+        if self.resume(PTRACE_SINGLESTEP) is None:
+            return False
+        regs = self.registers()
+        if any(regs.rip in r for r in own):
+            return True
+        back = self.word(regs.rsp)
+        if any(back in r for r in own):  # the library routine's return address
+            try:
+                self.run_to(back, 1)
+            except AssertionError:
+                if self.status is None:
+                    raise
+        return self.status is None
 
     def finish(self):
         """Runs the program to its end, all the lines still to be typed given at once."""
@@ -798,6 +901,65 @@ class StackEnd(unittest.TestCase):
                         self.assertEqual(os.WTERMSIG(status), sig)
                         self.assert_whole(deep_files(folder), whole)
 
+    def test_signal_at_each_instruction_of_the_stack_overflow_stop(self):
+        # deepwrite runs until the stack is gone, its levels four kilobytes wide, so that the stop
+        # lists few levels; SIGTERM comes at each instruction from the fault until the program
+        # has ended. The program ends by SIGTERM or with 202, and either way its files hold every
+        # whole line and record written, and never the half line. One run is taken to the fault;
+        # at each moment a copy of it is made, sent the signal and run to its end, and the files
+        # are put back as they stood for the run to go on (a run started afresh for each of
+        # these thousands of moments would take minutes). A call into a shared library is run
+        # through in one go: the release build has none, and the sanitizer build's stop spends
+        # nearly all its instructions in its sanitizers' own.
+        with tempfile.TemporaryDirectory() as folder:
+            _, whole = self.overflow(folder, 1)
+            failed, ends = [], collections.Counter()
+
+            def ended(moment, status):
+                ends[status] += 1
+                left = deep_files(folder)
+                if left != whole or status not in (signal.SIGTERM, 202 << 8):
+                    failed.append((moment, status, left[0][-12:], len(left[1])))
+                return left
+
+            # At the fault itself.
+            t = deepwrite(folder, 0, 1)
+            while t.resume(PTRACE_CONT) not in (signal.SIGSEGV, None):
+                pass
+            os.kill(t.pid, signal.SIGTERM)
+            ended("fault", t.finish())
+            # At each instruction from the handler's first on.
+            t = deepwrite(folder, 0, 1)
+            while t.resume(PTRACE_CONT) not in (signal.SIGSEGV, None):
+                pass
+            t.resume(PTRACE_SINGLESTEP)
+            shared, own = t.shared_files(), t.own_code()
+            moment, going = 0, True
+            while going:
+                if moment % STRIDE == 0:
+                    files = deep_files(folder)
+                    offsets = [os.lseek(fd, 0, os.SEEK_CUR) for fd in shared]
+                    copy = t.copy()
+                    os.kill(copy, signal.SIGTERM)
+                    t.libc.ptrace(PTRACE_DETACH, copy, None, None)
+                    if ended(moment, wait_end(copy)) != files:
+                        for name, data in zip(DEEP_FILES, files):  # back as the copy found them
+                            with open(os.path.join(folder, name), "r+b") as f:
+                                f.write(data)
+                                f.truncate()
+                    for fd, offset in zip(shared, offsets):
+                        os.lseek(fd, offset, os.SEEK_SET)
+                going = t.step_own(own)
+                moment += 1
+            for fd in shared:
+                os.close(fd)
+            ended("none", t.status)  # the stop without a signal
+            if failed:
+                self.fail(f"{len(failed)} of {sum(ends.values())} runs, the first (moment, status, "
+                          f"text's end, record bytes): {failed[:3]}; whole: {whole[0][-12:]}, "
+                          f"{len(whole[1])}")
+            self.assertEqual(t.status, 202 << 8)
+            self.assertIn(signal.SIGTERM, ends)
 
 
 STRIDE = 1
