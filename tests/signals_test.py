@@ -3,10 +3,12 @@
 far and nothing else (no half line or record, nothing twice), and the program ends by that
 signal at once, as a shell expects, whatever it was doing when the signal came.
 
-    signals_test.py [--bin DIR] [--stride N]
+    signals_test.py [--bin DIR] [--stride N] [--deepwrite PROGRAM]
 
 --stride N: the instruction-exact sweeps send their signal at every N-th instruction only (a
 sanitizer build runs ten times as many there).
+--deepwrite PROGRAM: the test program tests/programs/deepwrite.cpp as built (build/tests), for
+the signals and stops where the stack runs out; without it those are skipped.
 """
 import array
 import collections
@@ -15,8 +17,11 @@ import errno
 import fcntl
 import os
 import random
+import re
 import resource
+import select
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -76,11 +81,45 @@ def wait_input_taken(proc):
             return
 
 
+def in_mask(pid, mask, sig):
+    """Whether the signal is in one of the masks the process's status shows (SigCgt: caught,
+    ShdPnd: sent and not yet taken)."""
+    with open(f"/proc/{pid}/status") as f:
+        bits = next(int(l.split()[1], 16) for l in f if l.startswith(mask + ":"))
+    return bool(bits >> (sig - 1) & 1)
+
+
 def catches(pid, sig):
     """Whether the process has a handler for the signal."""
-    with open(f"/proc/{pid}/status") as f:
-        mask = next(int(l.split()[1], 16) for l in f if l.startswith("SigCgt:"))
-    return bool(mask >> (sig - 1) & 1)
+    return in_mask(pid, "SigCgt", sig)
+
+
+def wait_end(pid):
+    """The status of a child once it has ended; kills it and fails when it has not within
+    20 s."""
+    pidfd = os.pidfd_open(pid)
+    try:
+        if not select.select([pidfd], [], [], 20)[0]:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+            raise AssertionError(f"process {pid} has not ended within 20 s")
+    finally:
+        os.close(pidfd)
+    return os.waitpid(pid, 0)[1]
+
+
+def wait_reading(pid, ready):
+    """Waits until the process sleeps in a read of its standard input with ready() true; fails
+    after 30 s."""
+    deadline = time.monotonic() + 30
+    while True:
+        with open(f"/proc/{pid}/syscall") as f:
+            call = f.read().split()
+        if call[:2] == ["%d" % SYS_READ, "0x0"] and ready():
+            return
+        if time.monotonic() > deadline:
+            raise AssertionError(f"not waiting for input after 30 s: {call[:2]}")
+        time.sleep(0.001)
 
 
 class EndingSignals(unittest.TestCase):
@@ -122,6 +161,33 @@ class EndingSignals(unittest.TestCase):
             self.assertIsNone(proc.poll(), "ended by an ignored signal")
             proc.stdin.close()  # the input ends: the program stops at its next read
             self.assertEqual(proc.wait(timeout=20), 100)
+
+    def test_signal_blocked_at_start_stays_blocked(self):
+        # pupilwrite started with SIGTERM blocked: sent while the program waits for the count of
+        # pupils (its file open, so that it catches the ending signals), the signal waits. A
+        # letter where the number is wanted then stops the program with run-time error 106, its
+        # report on standard output, as though no signal had come.
+        with tempfile.TemporaryDirectory() as folder:
+            proc = subprocess.Popen(
+                [os.path.join(BIN, "pupilwrite")], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                stderr=subprocess.PIPE, cwd=folder,
+                preexec_fn=lambda: signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM}))
+            try:
+                proc.stdin.write(b"p.txt\r\n")
+                proc.stdin.flush()
+                wait_reading(proc.pid, lambda: catches(proc.pid, signal.SIGTERM))
+                proc.send_signal(signal.SIGTERM)
+                self.assertTrue(in_mask(proc.pid, "ShdPnd", signal.SIGTERM))
+                out, err = proc.communicate(b"x\r\n", timeout=20)
+            finally:
+                if proc.poll() is None:
+                    proc.kill()
+                    proc.communicate()
+            self.assertEqual(proc.returncode, 106, err)
+            prompts = "A fájl neve: tanulók száma: ".encode("cp852")
+            self.assertRegex(out, b"^" + re.escape(prompts) + rb"Runtime error 106 at "
+                                  rb"\$([0-9A-F]{8})\r\n  \$\1\r\n(  \$[0-9A-F]{8}\r\n)*\r\n$")
+            self.assertEqual(contents(os.path.join(folder, "p.txt")), b"")
 
     def test_standard_output_on_disk_keeps_what_was_written(self):
         # A program waiting for its input, its standard output a disk file: everything it has
@@ -297,8 +363,9 @@ class SecondSignal(unittest.TestCase):
 
 
 PTRACE_SINGLESTEP, PTRACE_CONT, PTRACE_PEEKTEXT, PTRACE_POKETEXT, PTRACE_SETREGS = 9, 7, 1, 4, 13
-PTRACE_SEIZE, PTRACE_O_TRACEEXEC, PTRACE_EVENT_EXEC = 0x4206, 0x10, 4
-SYS_READ = 0
+PTRACE_SEIZE, PTRACE_O_TRACEEXEC, PTRACE_EVENT_EXEC, PTRACE_DETACH = 0x4206, 0x10, 4, 17
+SYS_READ, SYS_CLONE, SYS_PIDFD_GETFD = 0, 56, 438
+CLONE_PTRACE, CLONE_PARENT = 0x2000, 0x8000
 ENTERING = 2**64 - errno.ENOSYS  # rax at a system call's entry
 ADDR_NO_RANDOMIZE = 0x0040000
 WORD = 2**64 - 1
@@ -307,12 +374,14 @@ AT_ENTRY = 9
 
 class Tracee:
     """A program under ptrace, stopped at its entry point (its libraries loaded), its output
-    discarded. Its standard input is a file (typed: its path) or the lines typed (typed: a list)
-    through a pipe: the first `ahead` lines stand in it from the start, and a read that finds it
-    empty gets the next line alone. Its address space is laid out the same in every run, so that
-    an address names the same instruction in each."""
+    discarded or written to the file `output`. Its standard input is a file (typed: its path) or
+    the lines typed (typed: a list) through a pipe: the first `ahead` lines stand in it from the
+    start, and a read that finds it empty gets the next line alone. `setup` is shell commands run
+    before it starts (a limit, a signal ignored); `env` its environment, when not this process's.
+    Its address space is laid out the same in every run, so that an address names the same
+    instruction in each."""
 
-    def __init__(self, program, typed, folder, ahead=0):
+    def __init__(self, program, typed, folder, ahead=0, setup="", output=os.devnull, env=None):
         self.libc = ctypes.CDLL(None, use_errno=True)
         self.libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
         self.libc.ptrace.restype = ctypes.c_long
@@ -336,9 +405,11 @@ class Tracee:
                 # A sandbox that forbids it (some container profiles) cannot run the sweeps.
                 raise unittest.SkipTest("address space randomisation cannot be turned off here")
             self.pid = os.posix_spawn(
-                "/bin/sh", ["sh", "-c", 'cd "$1" && kill -STOP $$ && exec "$0"',
-                            os.path.join(BIN, program), folder], os.environ,
-                file_actions=[stdin, (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0)])
+                "/bin/sh", ["sh", "-c", setup + 'cd "$1" && kill -STOP $$ && exec "$0"',
+                            os.path.join(BIN, program), folder],
+                os.environ if env is None else env,
+                file_actions=[stdin, (os.POSIX_SPAWN_OPEN, 1, output,
+                                      os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)])
         finally:
             self.libc.personality(persona)
         _, status = os.waitpid(self.pid, os.WUNTRACED)
@@ -420,6 +491,62 @@ class Tracee:
                             ctypes.c_void_p(word)) != 0:
             raise AssertionError(f"cannot write at {address:#x}")
 
+    def set_registers(self, regs, pid=None):
+        self.libc.ptrace(PTRACE_SETREGS, pid or self.pid, None, ctypes.byref(regs))
+
+    def inject(self, number, *args):
+        """Has the program make the system call `number` with `args` where it stands, its
+        instruction there turned into a system call for one step; then puts the instruction and
+        the registers back, so that it goes on as if nothing had happened. Returns the call's
+        result, with the registers and the instruction's word it stood at."""
+        regs = self.registers()
+        code = self.word(regs.rip)
+        call = Registers.from_buffer_copy(regs)
+        call.rax = number
+        for name, value in zip(("rdi", "rsi", "rdx", "r10", "r8", "r9"), args):
+            setattr(call, name, value)
+        self.put_word(regs.rip, code & ~0xFFFF | 0x050F)
+        self.set_registers(call)
+        stop = self.resume(PTRACE_SINGLESTEP)
+        result = self.registers().rax
+        self.put_word(regs.rip, code)
+        self.set_registers(regs)
+        if stop != signal.SIGTRAP:
+            raise AssertionError(f"system call {number} put in stopped at {stop}")
+        if result > WORD - 4096:
+            raise AssertionError(f"system call {number} put in failed: errno {2**64 - result}")
+        return result, regs, code
+
+    def copy(self):
+        """A copy of the program as it stands (a fork it is made to call there), stopped at the
+        same instruction and traced; returns its pid. The copy is this process's own child, and
+        shares the program's open files, their offsets too."""
+        pid, regs, code = self.inject(SYS_CLONE, CLONE_PTRACE | CLONE_PARENT | signal.SIGCHLD, 0,
+                                      0, 0, 0)
+        _, status = os.waitpid(pid, 0)  # it stops before its first instruction
+        if not os.WIFSTOPPED(status):
+            raise AssertionError(f"the copy did not start: {status}")
+        # Made by the system call put in for it: that instruction and the registers back.
+        self.libc.ptrace(PTRACE_POKETEXT, pid, ctypes.c_void_p(regs.rip), ctypes.c_void_p(code))
+        self.set_registers(regs, pid)
+        return pid
+
+    def shared_files(self):
+        """Handles of this process's own to the disk files the program has open (the standard
+        ones aside): each shares its offset with the program's."""
+        pidfd = os.pidfd_open(self.pid)
+        try:
+            got = []
+            for fd in os.listdir(f"/proc/{self.pid}/fd"):
+                if int(fd) > 2 and stat.S_ISREG(os.stat(f"/proc/{self.pid}/fd/{fd}").st_mode):
+                    mine = self.libc.syscall(SYS_PIDFD_GETFD, pidfd, int(fd), 0)
+                    if mine < 0:
+                        raise AssertionError(f"no handle to {fd}: errno {ctypes.get_errno()}")
+                    got.append(mine)
+            return got
+        finally:
+            os.close(pidfd)
+
     def blocked(self, sig):
         with open(f"/proc/{self.pid}/status") as f:
             mask = next(int(l.split()[1], 16) for l in f if l.startswith("SigBlk:"))
@@ -471,6 +598,36 @@ class Tracee:
             self.put_word(address, code)
             regs.rip = address
             self.libc.ptrace(PTRACE_SETREGS, self.pid, None, ctypes.byref(regs))
+
+    def own_code(self):
+        """The address ranges of the program's own instructions, a shared library's aside."""
+        path = os.readlink(f"/proc/{self.pid}/exe")
+        ranges = []
+        with open(f"/proc/{self.pid}/maps") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) > 5 and fields[5] == path and "x" in fields[1]:
+                    low, high = (int(a, 16) for a in fields[0].split("-"))
+                    ranges.append(range(low, high))
+        return ranges
+
+    def step_own(self, own):
+        """Runs one instruction of the program's own code (`own`: its ranges); a call into a
+        shared library is run through to its return. Returns False once the program has
+        ended."""
+        if self.resume(PTRACE_SINGLESTEP) is None:
+            return False
+        regs = self.registers()
+        if any(regs.rip in r for r in own):
+            return True
+        back = self.word(regs.rsp)
+        if any(back in r for r in own):  # the library routine's return address
+            try:
+                self.run_to(back, 1)
+            except AssertionError:
+                if self.status is None:
+                    raise
+        return self.status is None
 
     def finish(self):
         """Runs the program to its end, all the lines still to be typed given at once."""
@@ -606,12 +763,214 @@ class FirstSignalSweep(unittest.TestCase):
                         self.assertGreaterEqual(units(got), done)
 
 
+class IgnoredSignalSweep(unittest.TestCase):
+    def test_signal_ignored_at_start_never_ends_the_program(self):
+        # pupilwrite, its standard output a disk file (so that it catches the ending signals as
+        # it starts), started with SIGINT, SIGQUIT and SIGHUP ignored. SIGINT comes at every
+        # (STRIDE-th) instruction from its entry until its first read of standard input, and
+        # SIGQUIT or SIGHUP (in turn) with it. An ignored signal leaves no trace, so that one run,
+        # each signal taken before the next instruction runs, stands for a run for each
+        # instruction. The program ends as a run without signals does.
+        lines = typed_lines(pupils(3))
+        with tempfile.TemporaryDirectory() as folder:
+            log, made = os.path.join(folder, "log"), os.path.join(folder, "p.txt")
+            with open(log, "wb") as out:
+                subprocess.run([os.path.join(BIN, "pupilwrite")], input=b"".join(lines),
+                               stdout=out, cwd=folder, check=True, timeout=60)
+            expected = contents(log), contents(made)
+            os.remove(log)
+            os.remove(made)
+            # Every line stands in the pipe from the start: the first read finds them there.
+            t = Tracee("pupilwrite", lines, folder, ahead=len(lines),
+                       setup="trap '' INT QUIT HUP; ", output=log)
+            moment, reading = 0, False
+            while t.status is None and not reading:
+                regs = t.registers()
+                reading = (t.word(regs.rip) & 0xFFFF == 0x050F and regs.rax == SYS_READ
+                           and regs.rdi == 0)
+                if moment % STRIDE == 0 or reading:
+                    os.kill(t.pid, (signal.SIGQUIT, signal.SIGHUP)[moment // STRIDE % 2])
+                    t.pending = signal.SIGINT  # given with the step: taken before the instruction
+                while t.resume(PTRACE_SINGLESTEP) not in (signal.SIGTRAP, None):
+                    pass  # the other signal on its way: given with the next step
+                moment += 1
+            status = t.finish()
+            self.assertTrue(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0,
+                            f"ended at instruction {moment}: {status}")
+            self.assertTrue(reading)
+            self.assertEqual((contents(log), contents(made)), expected)
+
+
+# deepwrite (tests/programs) with a small stack, by the width of its levels: a few hundred
+# small ones, or a few of four kilobytes (in every build, the sanitizers' too). It runs with an
+# empty environment, so that how deep it goes does not depend on the one the tests were given.
+DEEP_STACK = {0: "ulimit -s 16; ", 1: "ulimit -s 24; "}
+DEEP_FILES = ("deep.txt", "deep.dat")
+DEEP_RECORD = 260
+
+
+def deepwrite(folder, depth, width):
+    """A traced run of deepwrite to the depth, its levels small (width 0) or four kilobytes wide
+    (1), stopped at its entry. Its input is a file in the folder, where it writes its files."""
+    typed = os.path.join(folder, "typed")
+    with open(typed, "wb") as f:
+        f.write(b"%d\r\n%d\r\n" % (depth, width))
+    return Tracee(DEEPWRITE, typed, folder, setup=DEEP_STACK[width], env={})
+
+
+def deep_files(folder):
+    return tuple(contents(os.path.join(folder, name)) for name in DEEP_FILES)
+
+
+class StackEnd(unittest.TestCase):
+    """Ending signals and stops where the stack runs out, on deepwrite."""
+
+    def setUp(self):
+        if DEEPWRITE is None:
+            self.skipTest("no --deepwrite given")
+
+    def assert_whole(self, files, whole):
+        """The text file in whole lines and the typed file in whole records, each a beginning of
+        what the files hold in `whole`."""
+        text, records = files
+        self.assertTrue(text == b"" or text.endswith(b"\r\n"), text[-40:])
+        self.assertEqual(len(records) % DEEP_RECORD, 0)
+        self.assertEqual(files, (whole[0][:len(text)], whole[1][:len(records)]))
+
+    def overflow(self, folder, width):
+        """Runs deepwrite until the stack is gone: the levels whose line it finished, and the
+        whole lines and records that leaves."""
+        t = deepwrite(folder, 0, width)
+        status = t.finish()
+        self.assertTrue(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 202, status)
+        text, records = deep_files(folder)
+        text = text[:text.rfind(b"\n") + 1]
+        return text.count(b"\n"), (text, records[:len(records) // DEEP_RECORD * DEEP_RECORD])
+
+    def test_stack_overflow_stop_keeps_whole_lines(self):
+        # The stop at the stack's end writes out every whole line and record, and leaves out the
+        # line the program had not finished: a level stops with half its line in the buffer.
+        for width in (0, 1):
+            with self.subTest(width=width), tempfile.TemporaryDirectory() as folder:
+                proc = subprocess.run(["sh", "-c", DEEP_STACK[width] + 'exec "$0"', DEEPWRITE],
+                                      input=b"0\r\n%d\r\n" % width, capture_output=True,
+                                      cwd=folder, env={}, timeout=60)
+                self.assertEqual(proc.returncode, 202, proc.stderr)
+                self.assertRegex(proc.stdout, rb"^Runtime error 202 at \$")
+                text, records = deep_files(folder)
+                levels = text.count(b"\n")
+                self.assertGreater(levels, 0)
+                self.assertEqual(text, b"".join(
+                    b"szint %c / melyseg\r\n" % (65 + k % 26) for k in range(1, levels + 1)))
+                self.assertIn(len(records), (levels * DEEP_RECORD, (levels + 1) * DEEP_RECORD))
+
+    def test_signal_in_a_write_near_the_stack_end(self):
+        # Runs to each depth from 8 levels short of where the stack runs out to that level
+        # itself, and sends a signal at the entry of the deepest level's record write, and of
+        # the text file's last write before it (its buffer written out a few levels up): at one
+        # depth or another, the program's own stack has less room left there than writing the
+        # files out takes, which the end the signal decides does on the signal stack. The
+        # program ends by the signal, its files in whole lines and records.
+        sent = 0
+        with tempfile.TemporaryDirectory() as folder:
+            levels, _ = self.overflow(folder, 0)
+            self.assertGreater(levels, 2)
+            for depth in range(max(levels - 8, 2), levels + 1):
+                t = deepwrite(folder, depth, 0)
+                writes = []  # the file each write to a file goes to
+                while t.resume(PTRACE_SYSCALL) is not None:
+                    regs = t.registers()
+                    if regs.orig_rax == SYS_WRITE and regs.rax == ENTERING and regs.rdi > 2:
+                        writes.append(os.path.basename(os.readlink(f"/proc/{t.pid}/fd/{regs.rdi}")))
+                self.assertEqual(t.status, 0)
+                whole = deep_files(folder)
+                self.assertEqual(writes.count(DEEP_FILES[1]), depth)
+                record = max(n for n, name in enumerate(writes, 1) if name == DEEP_FILES[1])
+                text = max(n for n, name in enumerate(writes[:record], 1) if name == DEEP_FILES[0])
+                for nth in (text, record):
+                    sig = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGUSR1,
+                           signal.SIGRTMIN)[sent % 5]
+                    sent += 1
+                    t = deepwrite(folder, depth, 0)
+                    t.to_write(nth)
+                    os.kill(t.pid, sig)
+                    status = t.finish()
+                    with self.subTest(depth=depth, write=nth, signal=sig.name):
+                        self.assertTrue(os.WIFSIGNALED(status), status)
+                        self.assertEqual(os.WTERMSIG(status), sig)
+                        self.assert_whole(deep_files(folder), whole)
+
+    def test_signal_at_each_instruction_of_the_stack_overflow_stop(self):
+        # deepwrite runs until the stack is gone, its levels four kilobytes wide, so that the stop
+        # lists few levels; SIGTERM comes at each instruction from the fault until the program
+        # has ended. The program ends by SIGTERM or with 202, and either way its files hold every
+        # whole line and record written, and never the half line. One run is taken to the fault;
+        # at each moment a copy of it is made, sent the signal and run to its end, and the files
+        # are put back as they stood for the run to go on (a run started afresh for each of
+        # these thousands of moments would take minutes). A call into a shared library is run
+        # through in one go: the release build has none, and the sanitizer build's stop spends
+        # nearly all its instructions in its sanitizers' own.
+        with tempfile.TemporaryDirectory() as folder:
+            _, whole = self.overflow(folder, 1)
+            failed, ends = [], collections.Counter()
+
+            def ended(moment, status):
+                ends[status] += 1
+                left = deep_files(folder)
+                if left != whole or status not in (signal.SIGTERM, 202 << 8):
+                    failed.append((moment, status, left[0][-12:], len(left[1])))
+                return left
+
+            # At the fault itself.
+            t = deepwrite(folder, 0, 1)
+            while t.resume(PTRACE_CONT) not in (signal.SIGSEGV, None):
+                pass
+            os.kill(t.pid, signal.SIGTERM)
+            ended("fault", t.finish())
+            # At each instruction from the handler's first on.
+            t = deepwrite(folder, 0, 1)
+            while t.resume(PTRACE_CONT) not in (signal.SIGSEGV, None):
+                pass
+            t.resume(PTRACE_SINGLESTEP)
+            shared, own = t.shared_files(), t.own_code()
+            moment, going = 0, True
+            while going:
+                if moment % STRIDE == 0:
+                    files = deep_files(folder)
+                    offsets = [os.lseek(fd, 0, os.SEEK_CUR) for fd in shared]
+                    copy = t.copy()
+                    os.kill(copy, signal.SIGTERM)
+                    t.libc.ptrace(PTRACE_DETACH, copy, None, None)
+                    if ended(moment, wait_end(copy)) != files:
+                        for name, data in zip(DEEP_FILES, files):  # back as the copy found them
+                            with open(os.path.join(folder, name), "r+b") as f:
+                                f.write(data)
+                                f.truncate()
+                    for fd, offset in zip(shared, offsets):
+                        os.lseek(fd, offset, os.SEEK_SET)
+                going = t.step_own(own)
+                moment += 1
+            for fd in shared:
+                os.close(fd)
+            ended("none", t.status)  # the stop without a signal
+            if failed:
+                self.fail(f"{len(failed)} of {sum(ends.values())} runs, the first (moment, status, "
+                          f"text's end, record bytes): {failed[:3]}; whole: {whole[0][-12:]}, "
+                          f"{len(whole[1])}")
+            self.assertEqual(t.status, 202 << 8)
+            self.assertIn(signal.SIGTERM, ends)
+
+
 STRIDE = 1
+DEEPWRITE = None
 
 if __name__ == "__main__":
     parser = testsupport.parser(__doc__)
     parser.add_argument("--stride", type=int, default=1, metavar="N",
                         help="the sweeps' signal at every N-th instruction only")
+    parser.add_argument("--deepwrite", metavar="PROGRAM",
+                        help="the test program deepwrite, as built")
     args, rest = testsupport.parse(parser, rest=True)
     BIN, STRIDE = args.bin, args.stride
+    DEEPWRITE = args.deepwrite and os.path.abspath(args.deepwrite)
     unittest.main(argv=sys.argv[:1] + rest)
