@@ -13,6 +13,7 @@
 
 #include "fileio.h"
 #include "io.h"
+#include "realtext.h"
 #include "signals.h"
 #include "start.h"
 #include "terminal.h"
@@ -246,10 +247,8 @@ void cursor_left(int n) {
 }
 // ESC [ n final: a cursor movement by n.
 void cursor_sequence(int n, char final) {
-  char s[16] = "\x1b[", digits[10];
-  int k = 0, p = 2;
-  for (; n > 0 || k == 0; n /= 10) digits[k++] = static_cast<char>('0' + n % 10);
-  while (k) s[p++] = digits[--k];
+  char s[4 + rt::kDecimalMax] = "\x1b[";
+  int p = 2 + rt::to_decimal(n, s + 2);
   s[p++] = final;
   s[p] = 0;
   echo_raw(s);

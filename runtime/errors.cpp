@@ -8,6 +8,7 @@
 
 #include "fileio.h"
 #include "io.h"
+#include "realtext.h"
 #include "signals.h"
 #include "start.h"
 
@@ -53,11 +54,7 @@ char* put_hex(char* p, std::uint32_t v) {
     while (*s) *p++ = *s++;
   };
   put_str("Runtime error ");
-  char digits[12];
-  int k = 0;
-  for (unsigned v = static_cast<unsigned>(n); k == 0 || v; v /= 10)
-    digits[k++] = static_cast<char>('0' + v % 10);
-  while (k) *p++ = digits[--k];
+  p += to_decimal(n, p);
   put_str(" at $");
   std::uint32_t first = c.n ? relative(c.at[0]) : 0;
   p = put_hex(p, first);

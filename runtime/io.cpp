@@ -215,8 +215,9 @@ Writer& Writer::text(TextView t, int width) {
 }
 
 Writer& Writer::whole(UncheckedInt64 x, int width) {
-  String s = int_to_text(x);
-  return text(s, width);
+  char digits[kDecimalMax];
+  int n = to_decimal(x, digits);
+  return text(TextView(reinterpret_cast<const Char*>(digits), n), width);
 }
 
 Writer& Writer::operator<<(bool b) { return boolean(b, 0); }
