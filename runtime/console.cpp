@@ -486,16 +486,7 @@ void on_suspend(int) {
   if (typing && owns_terminal()) show_line_end();
   rt::terminal_writes_never_wait(before);
   restore_terminal();
-  struct sigaction stop {
-  }, mine{};
-  stop.sa_handler = SIG_DFL;
-  sigaction(SIGTSTP, &stop, &mine);
-  raise(SIGTSTP);
-  sigset_t s;
-  sigemptyset(&s);
-  sigaddset(&s, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &s, nullptr);  // stops here until continued
-  sigaction(SIGTSTP, &mine, nullptr);
+  rt::stop_by_default(SIGTSTP);
   retake_terminal();
   errno = e;
 }

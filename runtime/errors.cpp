@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "errors_internal.h"
+#include "errors_internal.h"
 #include "fileio.h"
 #include "io.h"
 #include "realtext.h"

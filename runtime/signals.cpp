@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "errors.h"
+#include "errors_internal.h"
 #include "fileio.h"
 #include "start.h"
 
@@ -149,6 +150,19 @@ bool catch_signal(int sig, void (*handler)(int), int flags, const sigset_t& hold
   if (sigaction(sig, &sa, nullptr) != 0) return false;
   if (old) *old = was;
   return true;
+}
+
+void stop_by_default(int sig) {
+  struct sigaction dfl {
+  }, mine{};
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, &mine);
+  raise(sig);
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, sig);
+  sigprocmask(SIG_UNBLOCK, &s, nullptr);  // stops here until continued
+  sigaction(sig, &mine, nullptr);
 }
 
 namespace {

@@ -32,6 +32,10 @@ void walk(Chain& c, std::uintptr_t fp, std::uintptr_t low);
 bool catch_signal(int sig, void (*handler)(int), int flags, const sigset_t& holds,
                   struct sigaction* old = nullptr);
 
+// From the handler of a signal that stops the program: stops it as the signal's default action
+// does, and returns once it is continued, the handler in place again.
+void stop_by_default(int sig);
+
 // ---- Ending signals ----
 // The signals whose default action ends the program, but the faults, and but signals 32 and 33,
 // which the C library keeps for itself and refuses to let a program catch.

@@ -12,6 +12,7 @@
 #include "fileio.h"
 #include "io.h"
 #include "signals.h"
+#include "terminal.h"
 
 namespace rt {
 

@@ -11,7 +11,6 @@
 
 #include "fileio.h"
 #include "io.h"
-#include "start.h"
 
 namespace rt {
 
