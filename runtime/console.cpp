@@ -11,12 +11,12 @@
 #include <cerrno>
 #include <cstring>
 
-#include "fileio.h"
-#include "io.h"
+#include "filecore.h"
 #include "realtext.h"
 #include "signals.h"
 #include "start.h"
 #include "terminal.h"
+#include "textfile.h"
 
 namespace console {
 

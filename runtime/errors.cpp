@@ -7,12 +7,11 @@
 #include <cstdint>
 
 #include "errors_internal.h"
-#include "errors_internal.h"
-#include "fileio.h"
-#include "io.h"
+#include "filecore.h"
 #include "realtext.h"
 #include "signals.h"
 #include "start.h"
+#include "textfile.h"
 
 extern "C" char __executable_start;
 

@@ -12,7 +12,7 @@
 
 #include "errors.h"
 #include "errors_internal.h"
-#include "fileio.h"
+#include "filecore.h"
 #include "start.h"
 
 extern "C" char __executable_start;

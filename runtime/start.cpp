@@ -9,10 +9,10 @@
 #include <new>
 
 #include "errors.h"
-#include "fileio.h"
-#include "io.h"
+#include "filecore.h"
 #include "signals.h"
 #include "terminal.h"
+#include "textfile.h"
 
 namespace rt {
 

@@ -9,8 +9,8 @@
 #include <atomic>
 #include <cerrno>
 
-#include "fileio.h"
-#include "io.h"
+#include "filecore.h"
+#include "textfile.h"
 
 namespace rt {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "fileio.h"
+#include "filecore.h"
 #include "heap.h"
-#include "io.h"
+#include "textfile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "io.h"
+#include "textfile.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "fileio.h"
+#include "filecore.h"
 #include "realtext.h"
 #include "signals.h"
 

@@ -1,4 +1,4 @@
-#include "files.h"
+#include "typedfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "fileio.h"
+#include "filecore.h"
 #include "signals.h"
 
 namespace rt {

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string>
 
-#include "files.h"
-#include "io.h"
+#include "textfile.h"
+#include "typedfile.h"
 
 namespace rt {
 

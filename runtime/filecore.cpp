@@ -1,4 +1,4 @@
-#include "fileio.h"
+#include "filecore.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -59,9 +59,9 @@ class TextFile {
     s_.fd = handle;
     s_.mode = m;
   }
-  // The runtime's ways in, defined in its file layer (fileio.h, io.cpp). A program cannot call
-  // them: it never includes the header that defines the accessor, and only the runtime declares
-  // the maker of the standard files.
+  // The runtime's ways in, defined in its file layer (filecore.h, textfile.cpp). A program cannot
+  // call them: it never includes the header that defines the accessor, and only the runtime
+  // declares the maker of the standard files.
   friend inline auto& state(TextFile& f);
   friend inline const auto& state(const TextFile& f);
   friend TextFile standard_file(int handle, FileMode m);

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "io.h"
 #include "text.h"
+#include "textfile.h"
 #include "whole.h"
 
 namespace rt {
 
-// Its state is the runtime's own, as a text file's is (io.h); a program makes one as a FileOf.
+// Its state is the runtime's own, as a text file's is (textfile.h); a program makes one as a
+// FileOf.
 class FileOfRecords {
  protected:
   explicit FileOfRecords(int record_size) { s_.record_size = record_size; }
@@ -24,7 +25,7 @@ class FileOfRecords {
   };
   State s_;
 
-  // Defined in the runtime's file layer (fileio.h).
+  // Defined in the runtime's file layer (filecore.h).
   friend inline auto& state(FileOfRecords& f);
 };
 
