@@ -11,12 +11,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "filecore.h"
 #include "realtext.h"
 #include "signals.h"
 #include "start.h"
 #include "terminal.h"
-#include "textfile.h"
+#include "textfile_internal.h"
 
 namespace console {
 
@@ -237,10 +236,10 @@ Key read_key(rt::Char& ch) {
 }
 
 void echo(const rt::Char* b, int n) {
-  if (rt::state(rt::output).console) rt::terminal_write_cp852(b, n);
+  if (rt::on_terminal(rt::output)) rt::terminal_write_cp852(b, n);
 }
 void echo_raw(const char* s) {
-  if (rt::state(rt::output).console) rt::terminal_write(s, static_cast<int>(std::strlen(s)));
+  if (rt::on_terminal(rt::output)) rt::terminal_write(s, static_cast<int>(std::strlen(s)));
 }
 void cursor_left(int n) {
   for (; n > 0; --n) echo_raw("\b");
@@ -564,7 +563,7 @@ void enter_raw_mode() {
 // The editor needs a terminal on both sides: with output redirected, the terminal's own line
 // mode (with its echo) serves, as in every other program.
 void take_over_console() {
-  if (rt::state(rt::input).console && rt::state(rt::output).console) {
+  if (rt::on_terminal(rt::input) && rt::on_terminal(rt::output)) {
     enter_raw_mode();
     if (!editing) return;
     rt::set_console_input(edit_line);
@@ -578,7 +577,7 @@ const bool installed = (rt::console_module_start = take_over_console, true);
 }  // namespace
 
 void clear_screen() {
-  if (rt::state(rt::output).console) echo_raw("\x1b[2J\x1b[H");
+  if (rt::on_terminal(rt::output)) echo_raw("\x1b[2J\x1b[H");
   shown_length = shown_column = 0;
 }
 

@@ -11,7 +11,7 @@
 #include "realtext.h"
 #include "signals.h"
 #include "start.h"
-#include "textfile.h"
+#include "textfile_internal.h"
 
 extern "C" char __executable_start;
 
@@ -61,8 +61,8 @@ char* put_hex(char* p, std::uint32_t v) {
   p = put_hex(p, first);
   put_str("\r\n");
 
-  bool console = state(output).console;
-  if (!console) close_all_in_whole_lines();  // redirected: everything written before comes first
+  bool console = on_terminal(output);
+  if (!console) close_all_in_complete_lines();  // redirected: everything written before comes first
   put_raw(buf, static_cast<int>(p - buf));
   int levels = c.n ? c.n : 1;
   if (console && levels > 9) levels = 9;
@@ -75,7 +75,7 @@ char* put_hex(char* p, std::uint32_t v) {
   }
   put_raw("\r\n", 2);
   if (console)
-    close_all_in_whole_lines();  // on a console, the items the failure cut short come after
+    close_all_in_complete_lines();  // on a console, the items the failure cut short come after
   if (console_module_end) console_module_end();
   _exit(n);
 }

@@ -12,8 +12,8 @@
 
 #include "errors.h"
 #include "errors_internal.h"
-#include "filecore.h"
 #include "start.h"
+#include "textfile_internal.h"
 
 extern "C" char __executable_start;
 extern "C" char etext;
@@ -205,7 +205,7 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
 void end_by_signal(int sig) {
   if (ending.exchange(true)) return;
   if (console_module_end) console_module_end();
-  write_out_whole_lines();
+  write_out_complete_lines();
   die_by(sig);
 }
 

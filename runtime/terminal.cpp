@@ -10,7 +10,7 @@
 #include <cerrno>
 
 #include "filecore.h"
-#include "textfile.h"
+#include "textfile_internal.h"
 
 namespace rt {
 
@@ -139,8 +139,8 @@ int read_cooked(unsigned char* buf, int max) {
 }  // namespace
 
 void start_terminal() {
-  if (state(output).console) set_console_output(terminal_write_cp852);
-  if (state(input).console) set_console_input(read_cooked);
+  if (on_terminal(output)) set_console_output(terminal_write_cp852);
+  if (on_terminal(input)) set_console_input(read_cooked);
 }
 
 }  // namespace rt

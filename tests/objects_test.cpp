@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "filecore.h"
 #include "heap.h"
 #include "textfile.h"
+#include "textfile_internal.h"
 
 namespace {
 
