@@ -198,7 +198,7 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
   _exit(128 + sig);  // not reached: the signal's default action ends the program
 }
 
-// Gives the terminal back, writes out the whole lines of the open text files and cuts every
+// Gives the terminal back, writes out the complete lines of the open text files and cuts every
 // half line back, then ends the program by the signal. Runs in the handler, on the signal
 // stack, with the ending signals held off throughout (nothing here waits without bound), so
 // nothing is written twice.

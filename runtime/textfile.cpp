@@ -176,6 +176,14 @@ void write_out_all(TextFile& f) {
   if (int n = s.end) write_all(1, s.buf, static_cast<std::size_t>(n));
   s.end = 0;
 }
+
+// How many of the buffered bytes make complete lines: those up to the last line feed.
+int complete_lines(const TextFile& f) {
+  auto& s = state(f);
+  int n = s.end;
+  while (n > 0 && s.buf[n - 1] != LF) --n;
+  return n;
+}
 }  // namespace
 
 void write_out_complete_lines() {
@@ -185,9 +193,8 @@ void write_out_complete_lines() {
     if (s.mode != FileMode::output) continue;
     if (shares_standard_output(*f) && output_on_disk) write_out_all(*f);
     if (!s.disk.regular) continue;
-    int n = s.end;
-    while (n > 0 && s.buf[n - 1] != LF) --n;
-    if (n > 0) write_units(s.fd, s.disk, s.buf, static_cast<std::size_t>(n), Unit::line);
+    if (int n = complete_lines(*f))
+      write_units(s.fd, s.disk, s.buf, static_cast<std::size_t>(n), Unit::line);
     s.end = 0;
     cut_back(s.fd, s.disk);
   }
@@ -353,9 +360,7 @@ void close_all_in_complete_lines() {
   while (TextFile* f = open_outputs) {
     auto& s = state(*f);
     if (s.disk.regular) {
-      int n = s.end;
-      while (n > 0 && s.buf[n - 1] != LF) --n;
-      s.end = n;
+      s.end = complete_lines(*f);
       flush(*f);
       cut_back(s.fd, s.disk);  // the unfinished line's start, written out with an earlier buffer
     }

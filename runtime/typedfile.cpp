@@ -78,7 +78,7 @@ UncheckedInt64 file_size(FileOfRecords& f) {
   return static_cast<UncheckedInt64>(st.st_size) / s.record_size;
 }
 
-// Counted in whole records, so that a trailing part shorter than a record is never read.
+// Counted in complete records, so that a trailing part shorter than a record is never read.
 bool eof(FileOfRecords& f) {
   if (!usable(f)) return true;
   auto& s = state(f);

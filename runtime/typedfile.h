@@ -32,7 +32,7 @@ void close(FileOfRecords& f);
 void read_record(FileOfRecords& f, void* rec);
 void write_record(FileOfRecords& f, const void* rec);
 void seek(FileOfRecords& f, UncheckedInt64 n);  // to record n (0-based)
-UncheckedInt64 file_size(FileOfRecords& f);     // in whole records
+UncheckedInt64 file_size(FileOfRecords& f);     // in complete records
 bool eof(FileOfRecords& f);
 
 // A typed file of T records.
