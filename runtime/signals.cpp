@@ -185,8 +185,12 @@ std::atomic<int> taken{0};
 std::atomic<bool> ending{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
-// Ends the program by the signal, as a shell expects.
-[[noreturn]] void die_by(int sig) {
+// Ends the program by the signal, as a shell expects. Left out of the address sanitizer's
+// instrumentation, as is its caller below: the sanitizer's step before a call that does not
+// return looks for the main stack's bounds in /proc, which may be hidden, and reports that
+// failure on standard error, which may be a terminal that takes nothing. Nothing here touches
+// memory worth checking.
+[[noreturn, gnu::no_sanitize_address]] void die_by(int sig) {
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigaction(sig, &dfl, nullptr);
@@ -202,7 +206,7 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
 // half line back, then ends the program by the signal. Runs in the handler, on the signal
 // stack, with the ending signals held off throughout (nothing here waits without bound), so
 // nothing is written twice.
-void end_by_signal(int sig) {
+[[gnu::no_sanitize_address]] void end_by_signal(int sig) {
   if (ending.exchange(true)) return;
   if (console_module_end) console_module_end();
   write_out_complete_lines();
