@@ -11,11 +11,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "fileio.h"
-#include "io.h"
+#include "realtext.h"
 #include "signals.h"
 #include "start.h"
 #include "terminal.h"
+#include "textfile_internal.h"
 
 namespace console {
 
@@ -236,20 +236,18 @@ Key read_key(rt::Char& ch) {
 }
 
 void echo(const rt::Char* b, int n) {
-  if (rt::state(rt::output).console) rt::terminal_write_cp852(b, n);
+  if (rt::on_terminal(rt::output)) rt::terminal_write_cp852(b, n);
 }
 void echo_raw(const char* s) {
-  if (rt::state(rt::output).console) rt::terminal_write(s, static_cast<int>(std::strlen(s)));
+  if (rt::on_terminal(rt::output)) rt::terminal_write(s, static_cast<int>(std::strlen(s)));
 }
 void cursor_left(int n) {
   for (; n > 0; --n) echo_raw("\b");
 }
 // ESC [ n final: a cursor movement by n.
 void cursor_sequence(int n, char final) {
-  char s[16] = "\x1b[", digits[10];
-  int k = 0, p = 2;
-  for (; n > 0 || k == 0; n /= 10) digits[k++] = static_cast<char>('0' + n % 10);
-  while (k) s[p++] = digits[--k];
+  char s[4 + rt::kDecimalMax] = "\x1b[";
+  int p = 2 + rt::to_decimal(n, s + 2);
   s[p++] = final;
   s[p] = 0;
   echo_raw(s);
@@ -487,16 +485,7 @@ void on_suspend(int) {
   if (typing && owns_terminal()) show_line_end();
   rt::terminal_writes_never_wait(before);
   restore_terminal();
-  struct sigaction stop {
-  }, mine{};
-  stop.sa_handler = SIG_DFL;
-  sigaction(SIGTSTP, &stop, &mine);
-  raise(SIGTSTP);
-  sigset_t s;
-  sigemptyset(&s);
-  sigaddset(&s, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &s, nullptr);  // stops here until continued
-  sigaction(SIGTSTP, &mine, nullptr);
+  rt::stop_by_default(SIGTSTP);
   retake_terminal();
   errno = e;
 }
@@ -574,7 +563,7 @@ void enter_raw_mode() {
 // The editor needs a terminal on both sides: with output redirected, the terminal's own line
 // mode (with its echo) serves, as in every other program.
 void take_over_console() {
-  if (rt::state(rt::input).console && rt::state(rt::output).console) {
+  if (rt::on_terminal(rt::input) && rt::on_terminal(rt::output)) {
     enter_raw_mode();
     if (!editing) return;
     rt::set_console_input(edit_line);
@@ -588,7 +577,7 @@ const bool installed = (rt::console_module_start = take_over_console, true);
 }  // namespace
 
 void clear_screen() {
-  if (rt::state(rt::output).console) echo_raw("\x1b[2J\x1b[H");
+  if (rt::on_terminal(rt::output)) echo_raw("\x1b[2J\x1b[H");
   shown_length = shown_column = 0;
 }
 

@@ -6,10 +6,12 @@
 #include <atomic>
 #include <cstdint>
 
-#include "fileio.h"
-#include "io.h"
+#include "errors_internal.h"
+#include "filecore.h"
+#include "realtext.h"
 #include "signals.h"
 #include "start.h"
+#include "textfile_internal.h"
 
 extern "C" char __executable_start;
 
@@ -53,18 +55,14 @@ char* put_hex(char* p, std::uint32_t v) {
     while (*s) *p++ = *s++;
   };
   put_str("Runtime error ");
-  char digits[12];
-  int k = 0;
-  for (unsigned v = static_cast<unsigned>(n); k == 0 || v; v /= 10)
-    digits[k++] = static_cast<char>('0' + v % 10);
-  while (k) *p++ = digits[--k];
+  p += to_decimal(n, p);
   put_str(" at $");
   std::uint32_t first = c.n ? relative(c.at[0]) : 0;
   p = put_hex(p, first);
   put_str("\r\n");
 
-  bool console = state(output).console;
-  if (!console) close_all_in_whole_lines();  // redirected: everything written before comes first
+  bool console = on_terminal(output);
+  if (!console) close_all_in_complete_lines();  // redirected: everything written before comes first
   put_raw(buf, static_cast<int>(p - buf));
   int levels = c.n ? c.n : 1;
   if (console && levels > 9) levels = 9;
@@ -77,7 +75,7 @@ char* put_hex(char* p, std::uint32_t v) {
   }
   put_raw("\r\n", 2);
   if (console)
-    close_all_in_whole_lines();  // on a console, the items the failure cut short come after
+    close_all_in_complete_lines();  // on a console, the items the failure cut short come after
   if (console_module_end) console_module_end();
   _exit(n);
 }

@@ -32,9 +32,4 @@ enum : int {
 // Stops the program with run-time error n: the report, then exit code n.
 [[noreturn]] void run_error(int n);
 
-// The stop's report, with the calling levels c (signals.h): the runtime's own, for the fault
-// handler too.
-struct Chain;
-[[noreturn]] void report(int n, const Chain& c);
-
 }  // namespace rt

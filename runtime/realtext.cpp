@@ -257,12 +257,10 @@ class RealWriter {
     if (count > 1) out.put(digits + 1, count - 1);
     out.put('E');
     out.put(e_ < 0 ? '-' : '+');
-    char exponent[12];
-    int length = 0;
-    for (unsigned magnitude = e_ < 0 ? -e_ : e_; length == 0 || magnitude > 0; magnitude /= 10)
-      exponent[length++] = static_cast<char>('0' + magnitude % 10);
+    char exponent[kDecimalMax];
+    const int length = to_decimal(e_ < 0 ? -e_ : e_, exponent);
     out.put_zeros(k_.exponent_digits - length);
-    while (length > 0) out.put(exponent[--length]);
+    out.put(exponent, length);
   }
 
   // The digits around a point, the given decimals after it.
@@ -421,6 +419,18 @@ long long read_exponent_digits(std::string_view text, std::size_t& i, int& count
 }
 
 }  // namespace
+
+int to_decimal(std::int64_t x, char out[kDecimalMax]) {
+  auto magnitude = x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+  char reversed[kDecimalMax];
+  int k = 0;
+  do reversed[k++] = static_cast<char>('0' + magnitude % 10);
+  while (magnitude /= 10);
+  int n = 0;
+  if (x < 0) out[n++] = '-';
+  while (k > 0) out[n++] = reversed[--k];
+  return n;
+}
 
 RealText real_to_text(long double value, RealKind kind, std::optional<int> width,
                       std::optional<int> decimals) {

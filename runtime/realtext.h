@@ -1,6 +1,6 @@
 #pragma once
-// Conversions between numbers and their text: the written form of a real, and
-// the reading of reals and whole numbers from a text.
+// Conversions between numbers and their text: the written form of a real and of a whole number,
+// and the reading of reals and whole numbers from a text.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,6 +28,13 @@ struct RealText {
 // a text longer than its width is never cut.
 RealText real_to_text(long double value, RealKind kind, std::optional<int> width = std::nullopt,
                       std::optional<int> decimals = std::nullopt);
+
+// The longest decimal text of a whole number: a sign and 19 digits.
+inline constexpr int kDecimalMax = 20;
+
+// Writes x in decimal, a "-" first when negative, and returns the count of characters. It
+// allocates nothing and keeps no state, so that a signal handler may use it too.
+int to_decimal(std::int64_t x, char out[kDecimalMax]);
 
 // Text to real: returns 0 on success and sets value (80-bit result, before any store);
 // on failure returns the 1-based position of the first character that does not fit

@@ -11,8 +11,9 @@
 #include <cerrno>
 
 #include "errors.h"
-#include "fileio.h"
+#include "errors_internal.h"
 #include "start.h"
+#include "textfile_internal.h"
 
 extern "C" char __executable_start;
 extern "C" char etext;
@@ -151,6 +152,19 @@ bool catch_signal(int sig, void (*handler)(int), int flags, const sigset_t& hold
   return true;
 }
 
+void stop_by_default(int sig) {
+  struct sigaction dfl {
+  }, mine{};
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, &mine);
+  raise(sig);
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, sig);
+  sigprocmask(SIG_UNBLOCK, &s, nullptr);  // stops here until continued
+  sigaction(sig, &mine, nullptr);
+}
+
 namespace {
 
 // ---- Ending signals ----
@@ -172,7 +186,7 @@ std::atomic<bool> ending{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 // Ends the program by the signal, as a shell expects.
-[[noreturn]] void die_by(int sig) {
+[[noreturn]] ENDS_ON_THE_SIGNAL_STACK void die_by(int sig) {
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigaction(sig, &dfl, nullptr);
@@ -184,14 +198,14 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
   _exit(128 + sig);  // not reached: the signal's default action ends the program
 }
 
-// Gives the terminal back, writes out the whole lines of the open text files and cuts every
+// Gives the terminal back, writes out the complete lines of the open text files and cuts every
 // half line back, then ends the program by the signal. Runs in the handler, on the signal
 // stack, with the ending signals held off throughout (nothing here waits without bound), so
 // nothing is written twice.
 ENDS_ON_THE_SIGNAL_STACK void end_by_signal(int sig) {
   if (ending.exchange(true)) return;
   if (console_module_end) console_module_end();
-  write_out_whole_lines();
+  write_out_complete_lines();
   die_by(sig);
 }
 

@@ -9,8 +9,10 @@
 
 // What ends the program from a handler calls what never returns (the stop, _exit). Built with
 // the address sanitizer, such a call first unpoisons the stack it leaves, and from the signal
-// stack that means reading the process's whole memory map, some millions of instructions, for a
-// stack the program never comes back to: those routines are left out of its instrumentation.
+// stack that means finding the main stack's bounds in /proc: reading the whole memory map, some
+// millions of instructions, and where /proc is hidden, a failure reported on standard error,
+// which may be a terminal that takes nothing. The program never comes back to that stack, and
+// those routines touch no memory worth checking: they are left out of its instrumentation.
 #define ENDS_ON_THE_SIGNAL_STACK __attribute__((no_sanitize("address")))
 
 namespace rt {
@@ -37,6 +39,10 @@ void walk(Chain& c, std::uintptr_t fp, std::uintptr_t low);
 // the handler was installed; `old` gets the action it replaced.
 bool catch_signal(int sig, void (*handler)(int), int flags, const sigset_t& holds,
                   struct sigaction* old = nullptr);
+
+// From the handler of a signal that stops the program: stops it as the signal's default action
+// does, and returns once it is continued, the handler in place again.
+void stop_by_default(int sig);
 
 // ---- Ending signals ----
 // The signals whose default action ends the program, but the faults, and but signals 32 and 33,

@@ -9,9 +9,9 @@
 #include <new>
 
 #include "errors.h"
-#include "fileio.h"
-#include "io.h"
 #include "signals.h"
+#include "terminal.h"
+#include "textfile_internal.h"
 
 namespace rt {
 
@@ -52,9 +52,7 @@ void start(const void* caller_frame) {
   std::set_new_handler([] { run_error(err_heap_exhausted); });
   set_fpu_control();
   install_fault_handlers(stack_top);
-  state(input).console = isatty(0) == 1;
-  state(output).console = isatty(1) == 1;
-  note_standard_output();
+  note_standard_files();
   start_terminal();
   if (console_module_start) console_module_start();
 }

@@ -11,8 +11,6 @@ namespace rt {
 void start(const void* caller_frame);
 // Ends the program with exit code n after writing out standard output.
 [[noreturn]] void halt(int n = 0);
-// The terminal layer: translation of standard input and output when they are terminals.
-void start_terminal();
 // Set by the console-control module when a program contains it; run at start.
 extern void (*console_module_start)();
 // Set by the console-control module: gives the terminal back at the program's end.

@@ -9,9 +9,8 @@
 #include <atomic>
 #include <cerrno>
 
-#include "fileio.h"
-#include "io.h"
-#include "start.h"
+#include "filecore.h"
+#include "textfile_internal.h"
 
 namespace rt {
 
@@ -140,8 +139,8 @@ int read_cooked(unsigned char* buf, int max) {
 }  // namespace
 
 void start_terminal() {
-  if (state(output).console) set_console_output(terminal_write_cp852);
-  if (state(input).console) set_console_input(read_cooked);
+  if (on_terminal(output)) set_console_output(terminal_write_cp852);
+  if (on_terminal(input)) set_console_input(read_cooked);
 }
 
 }  // namespace rt

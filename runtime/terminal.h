@@ -4,6 +4,8 @@
 
 namespace rt {
 
+// At start: standard input and output translated, each when it is a terminal.
+void start_terminal();
 // The UTF-8 form of a code page 852 byte; returns its length.
 int utf8_encode(Char c, char out[4]);
 // Writes bytes straight to the terminal on standard output.

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "io.h"
 #include "realtext.h"
 
 namespace rt {
@@ -63,15 +62,9 @@ String insert_chars(TextView src, TextView s, UncheckedInt64 index) {
 }
 
 String int_to_text(UncheckedInt64 x) {
-  Char buf[24];
-  int n = 0;
-  auto u = x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-  do buf[n++] = static_cast<Char>('0' + u % 10);
-  while (u /= 10);
-  if (x < 0) buf[n++] = '-';
-  Char out[24];
-  for (int i = 0; i < n; ++i) out[i] = buf[n - 1 - i];
-  return String(TextView(out, n));
+  char digits[kDecimalMax];
+  int n = to_decimal(x, digits);
+  return String(TextView(reinterpret_cast<const Char*>(digits), n));
 }
 
 int text_to_number_code(TextView t, long double& value) { return text_to_real(as_chars(t), value); }

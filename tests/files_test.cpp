@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "fileio.h"
+#include "filecore.h"
 #include "rt.h"
 
 namespace {

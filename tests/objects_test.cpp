@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "fileio.h"
 #include "heap.h"
-#include "io.h"
 #include "program_run.h"
+#include "textfile.h"
+#include "textfile_internal.h"
 
 namespace {
 

@@ -32,6 +32,11 @@ void uses() {
   read(records, r);
   writeln() << file_size(records) << eof(records);
   close(records);
+
+  io_checks(false);
+  create(text);
+  writeln() << io_result();
+  io_checks(true);
 #ifdef TOUCH
   (void)(TOUCH);
 #endif

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "heap.h"
-#include "io.h"
 #include "start.h"
+#include "textfile.h"
 
 using namespace rt;
 

@@ -11,8 +11,8 @@
 #include "../../feladatok/feladat11/minta_08/minta8u2.h"
 #include "../../feladatok/feladat11/minta_09/minta9u2.h"
 #include "../program_run.h"
-#include "fileio.h"
 #include "rt.h"
+#include "textfile_internal.h"
 
 namespace {
 using namespace rt;

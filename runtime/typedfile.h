@@ -1,31 +1,28 @@
 // Typed files: files of fixed-size records, each stored as its memory image.
 #pragma once
 #include <cstdint>
-#include <string>
 
-#include "io.h"
+#include "filestate.h"
 #include "text.h"
 #include "whole.h"
 
 namespace rt {
 
-// Its state is the runtime's own, as a text file's is (io.h); a program makes one as a FileOf.
+// The state every file keeps, and its record size. It is the runtime's own, as a text file's is
+// (textfile.h); a program makes one as a FileOf.
 class FileOfRecords {
  protected:
   explicit FileOfRecords(int record_size) { s_.record_size = record_size; }
 
  private:
-  struct State {
-    int fd = -1;
-    FileMode mode = FileMode::closed;
+  struct State : FileCore {
     int record_size = 0;
-    std::string name;
-    Written disk;
   };
   State s_;
 
-  // Defined in the runtime's file layer (fileio.h).
-  friend inline auto& state(FileOfRecords& f);
+  // Defined in the runtime's file layer (filecore.h).
+  template <class File>
+  friend auto& state(File& f);
 };
 
 void bind(FileOfRecords& f, TextView name);
@@ -35,7 +32,7 @@ void close(FileOfRecords& f);
 void read_record(FileOfRecords& f, void* rec);
 void write_record(FileOfRecords& f, const void* rec);
 void seek(FileOfRecords& f, UncheckedInt64 n);  // to record n (0-based)
-UncheckedInt64 file_size(FileOfRecords& f);     // in whole records
+UncheckedInt64 file_size(FileOfRecords& f);     // in complete records
 bool eof(FileOfRecords& f);
 
 // A typed file of T records.

@@ -1,4 +1,4 @@
-#include "files.h"
+#include "typedfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,33 +6,23 @@
 
 #include <cerrno>
 
-#include "fileio.h"
+#include "filecore.h"
 #include "signals.h"
+#include "textfile_internal.h"
 
 namespace rt {
 
-void bind(FileOfRecords& f, TextView name) {
-  state(f).name.assign(reinterpret_cast<const char*>(name.p), static_cast<size_t>(name.len));
-}
+void bind(FileOfRecords& f, TextView name) { bind_core(state(f), name); }
 
 namespace {
 void open_file(FileOfRecords& f, int flags) {
-  auto& s = state(f);
-  if (io_pending()) return;
-  if (s.mode != FileMode::closed) close(f);
-  // Standard output holds nothing to read back: reading a file under an empty name is refused
-  // rather than read from output's handle.
-  if (s.name.empty() && !(flags & O_CREAT)) return io_fail(err_not_open_for_input);
-  if (s.name.empty()) {  // no disk file: bound to standard output
-    flush(output);
-    s.fd = 1;
-  } else {
-    s.fd = open_named(s.name, flags);
-    if (s.fd < 0) return;
+  // Standard output holds nothing to read back: under an empty name a typed file only opens to
+  // be written, on output's handle.
+  if (!open_core(f, flags, FileMode::inout, (flags & O_CREAT) ? 1 : -1)) return;
+  if (state(f).name.empty())
+    flush(output);  // what was written to output before comes first
+  else
     catch_ending_signals();  // so that a signal never ends the program inside a record
-  }
-  s.mode = FileMode::inout;
-  s.disk.open(s.fd);
 }
 
 bool usable(FileOfRecords& f) { return may_use(state(f).mode, FileMode::inout); }
@@ -42,11 +32,7 @@ void create(FileOfRecords& f) { open_file(f, O_RDWR | O_CREAT | O_TRUNC); }
 void open_existing(FileOfRecords& f) { open_file(f, O_RDWR); }
 
 void close(FileOfRecords& f) {
-  if (!usable(f)) return;
-  auto& s = state(f);
-  if (s.fd > 2) ::close(s.fd);
-  s.fd = -1;
-  s.mode = FileMode::closed;
+  if (usable(f)) close_core(state(f));
 }
 
 void read_record(FileOfRecords& f, void* rec) {
@@ -67,7 +53,7 @@ void write_record(FileOfRecords& f, const void* rec) {
   if (!usable(f)) return;
   auto& s = state(f);
   if (s.fd == 1) flush(output);
-  if (!write_whole(s.fd, s.disk, rec, static_cast<std::size_t>(s.record_size), Unit::record))
+  if (!write_units(s.fd, s.disk, rec, static_cast<std::size_t>(s.record_size), Unit::record))
     io_fail(file_error_number(errno));
 }
 
@@ -92,7 +78,7 @@ UncheckedInt64 file_size(FileOfRecords& f) {
   return static_cast<UncheckedInt64>(st.st_size) / s.record_size;
 }
 
-// Counted in whole records, so that a trailing part shorter than a record is never read.
+// Counted in complete records, so that a trailing part shorter than a record is never read.
 bool eof(FileOfRecords& f) {
   if (!usable(f)) return true;
   auto& s = state(f);

@@ -1,4 +1,4 @@
-#include "io.h"
+#include "textfile.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,9 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "fileio.h"
+#include "filecore.h"
 #include "realtext.h"
 #include "signals.h"
+#include "textfile_internal.h"
 
 namespace rt {
 
@@ -59,7 +60,7 @@ void unlink_output(TextFile& f) {
 }
 
 // ---- raw bytes ----
-// Writes bytes to the file's handle; a disk file is kept in whole lines. Returns whether all
+// Writes bytes to the file's handle; a disk file is kept in complete lines. Returns whether all
 // went out (a terminal takes what it can, and that is no failure of the program).
 bool write_bytes(TextFile& f, const unsigned char* b, int n) {
   auto& s = state(f);
@@ -67,7 +68,7 @@ bool write_bytes(TextFile& f, const unsigned char* b, int n) {
     console_out(b, n);
     return true;
   }
-  return write_whole(s.fd, s.disk, b, static_cast<std::size_t>(n), Unit::line);
+  return write_units(s.fd, s.disk, b, static_cast<std::size_t>(n), Unit::line);
 }
 
 void put(TextFile& f, const Char* p, int n) {
@@ -144,21 +145,25 @@ bool collect_number(TextFile& f, std::string& s) {
 void set_console_input(InputSource src) { console_in = src; }
 void set_console_output(OutputSink sink) { console_out = sink; }
 
+bool on_terminal(const TextFile& f) { return state(f).console; }
+
 void flush(TextFile& f) {
   if (shares_standard_output(f)) flush(output);  // what came before goes out first
   auto& s = state(f);
   if (s.end == 0 || s.mode != FileMode::output || s.fd < 0) return;
-  bool whole;
+  bool all_out;
   {
     // An ending signal finds the bytes either still in the buffer or in the file, never both.
     BoundedWrite held(s.disk.regular || (s.fd == 1 && output_on_disk));
-    whole = write_bytes(f, s.buf, s.end);
+    all_out = write_bytes(f, s.buf, s.end);
     s.end = 0;
   }
-  if (!whole) io_fail(err_write_failed);
+  if (!all_out) io_fail(err_write_failed);
 }
 
-void note_standard_output() {
+void note_standard_files() {
+  state(input).console = isatty(0) == 1;
+  state(output).console = isatty(1) == 1;
   struct stat st;
   output_on_disk = ::fstat(1, &st) == 0 && S_ISREG(st.st_mode);
   if (output_on_disk) catch_ending_signals();
@@ -171,18 +176,25 @@ void write_out_all(TextFile& f) {
   if (int n = s.end) write_all(1, s.buf, static_cast<std::size_t>(n));
   s.end = 0;
 }
+
+// How many of the buffered bytes make complete lines: those up to the last line feed.
+int complete_lines(const TextFile& f) {
+  auto& s = state(f);
+  int n = s.end;
+  while (n > 0 && s.buf[n - 1] != LF) --n;
+  return n;
+}
 }  // namespace
 
-void write_out_whole_lines() {
+void write_out_complete_lines() {
   if (output_on_disk) write_out_all(output);  // what a file sharing it holds came after
   for (TextFile* f = open_outputs; f; f = state(*f).next_open) {
     auto& s = state(*f);
     if (s.mode != FileMode::output) continue;
     if (shares_standard_output(*f) && output_on_disk) write_out_all(*f);
     if (!s.disk.regular) continue;
-    int n = s.end;
-    while (n > 0 && s.buf[n - 1] != LF) --n;
-    if (n > 0) write_whole(s.fd, s.disk, s.buf, static_cast<std::size_t>(n), Unit::line);
+    if (int n = complete_lines(*f))
+      write_units(s.fd, s.disk, s.buf, static_cast<std::size_t>(n), Unit::line);
     s.end = 0;
     cut_back(s.fd, s.disk);
   }
@@ -214,9 +226,10 @@ Writer& Writer::text(TextView t, int width) {
   return *this;
 }
 
-Writer& Writer::whole(UncheckedInt64 x, int width) {
-  String s = int_to_text(x);
-  return text(s, width);
+Writer& Writer::integer(UncheckedInt64 x, int width) {
+  char digits[kDecimalMax];
+  int n = to_decimal(x, digits);
+  return text(TextView(reinterpret_cast<const Char*>(digits), n), width);
 }
 
 Writer& Writer::operator<<(bool b) { return boolean(b, 0); }
@@ -310,32 +323,19 @@ bool eoln(TextFile& f) {
 }
 
 // ---- Text files ----
-void bind(TextFile& f, TextView name) {
-  state(f).name.assign(reinterpret_cast<const char*>(name.p), static_cast<size_t>(name.len));
-}
+void bind(TextFile& f, TextView name) { bind_core(state(f), name); }
 
 namespace {
 void open_text(TextFile& f, FileMode mode) {
+  bool out = mode == FileMode::output;
+  if (!open_core(f, out ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY, mode, out ? 1 : 0)) return;
   auto& s = state(f);
-  if (s.mode != FileMode::closed) close(f);
-  if (io_pending()) return;
   s.pos = 0;
   s.end = 0;
   s.ended = false;
-  if (s.name.empty()) {  // no disk file: standard input or output
-    s.fd = mode == FileMode::input ? 0 : 1;
-    s.console = state(mode == FileMode::input ? input : output).console;
-  } else {
-    int fd = open_named(s.name, mode == FileMode::input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd < 0) return;
-    s.fd = fd;
-    s.console = false;
-  }
-  s.mode = mode;
-  if (mode == FileMode::output) {
-    s.disk.open(s.fd);
-    link_output(f);
-  }
+  // Under an empty name it reads or writes a standard handle, a terminal when that is one.
+  s.console = s.name.empty() && state(out ? output : input).console;
+  if (out) link_output(f);
 }
 
 // Closing without the checks: an output file is written out and leaves the list.
@@ -345,9 +345,7 @@ void release(TextFile& f) {
     flush(f);
     unlink_output(f);
   }
-  if (s.fd > 2) ::close(s.fd);
-  s.fd = -1;
-  s.mode = FileMode::closed;
+  close_core(s);
   s.pos = 0;
   s.end = 0;
 }
@@ -358,13 +356,11 @@ void write_out_and_close_all() {
   flush(output);
 }
 
-void close_all_in_whole_lines() {
+void close_all_in_complete_lines() {
   while (TextFile* f = open_outputs) {
     auto& s = state(*f);
     if (s.disk.regular) {
-      int n = s.end;
-      while (n > 0 && s.buf[n - 1] != LF) --n;
-      s.end = n;
+      s.end = complete_lines(*f);
       flush(*f);
       cut_back(s.fd, s.disk);  // the unfinished line's start, written out with an earlier buffer
     }

@@ -5,9 +5,9 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "cp852.h"
+#include "filestate.h"
 #include "real.h"
 #include "realtext.h"
 #include "text.h"
@@ -15,20 +15,7 @@
 
 namespace rt {
 
-enum class FileMode : std::uint8_t { closed, input, output, inout };
-
-// What a file the program named holds of what it wrote: where the handle stands, how long the
-// file is, and where its last whole line or record ends. A signal handler reads it, so each count
-// is atomic. Only a regular file is kept whole: a pipe or a terminal under a file's name is written
-// as it comes, and no ending signal waits for it.
-struct Written {
-  bool regular = false;
-  std::atomic<long long> at{0}, size{0}, whole{0};
-  // Starts the count on a handle just opened, at its start.
-  void open(int fd);
-};
-
-// A text file: handle, mode and a 256-byte buffer with a position and an end.
+// A text file: the state every file keeps, and a 256-byte buffer with a position and an end.
 // While open for output it stands in the list of files written out when the program stops; so it
 // is never copied, and a file variable that ends while open is written out and closed first.
 // Its state is the runtime's own: an ending signal's handler writes out and cuts back what it finds
@@ -41,17 +28,13 @@ class TextFile {
   ~TextFile();
 
  private:
-  struct State {
-    int fd = -1;
-    FileMode mode = FileMode::closed;
+  struct State : FileCore {
     bool console = false;  // a terminal: written out after every output statement
-    std::string name;
     unsigned char buf[256]{};
     int pos = 0;
     std::atomic<int> end{0};                    // a signal handler writes out what stands before it
     bool ended = false;                         // the handle reported the end of its data
     std::atomic<TextFile*> next_open{nullptr};  // the list of open output files
-    Written disk;
   };
   State s_;
 
@@ -59,21 +42,14 @@ class TextFile {
     s_.fd = handle;
     s_.mode = m;
   }
-  // The runtime's ways in, defined in its file layer (fileio.h, io.cpp). A program cannot call
-  // them: it never includes the header that defines the accessor, and only the runtime declares
-  // the maker of the standard files.
-  friend inline auto& state(TextFile& f);
-  friend inline const auto& state(const TextFile& f);
+  // The runtime's ways in: the accessor is defined in the file layer's own header (filecore.h),
+  // which a program never includes, and only the runtime declares the maker of the standard files.
+  template <class File>
+  friend auto& state(File& f);
   friend TextFile standard_file(int handle, FileMode m);
 };
 
 extern TextFile input, output;
-
-// ---- The pending result code of file and text operations ----
-// Turns the automatic check after each operation on or off.
-void io_checks(bool on);
-// The pending result code; reading it sets it back to 0.
-int io_result();
 
 // ---- Writing ----
 // An item with a width, or a real with a width and decimals.
@@ -117,11 +93,11 @@ class Writer {
   Writer& operator<<(Char c) { return text(TextView(c), 0); }
   Writer& operator<<(char c) { return *this << static_cast<Char>(c); }
   Writer& operator<<(bool b);
-  Writer& operator<<(UncheckedInt64 x) { return whole(x, 0); }
-  Writer& operator<<(int x) { return whole(x, 0); }
+  Writer& operator<<(UncheckedInt64 x) { return integer(x, 0); }
+  Writer& operator<<(int x) { return integer(x, 0); }
   template <UncheckedInt64 Lo, UncheckedInt64 Hi, int E>
   Writer& operator<<(Ranged<Lo, Hi, E> x) {
-    return whole(x, 0);
+    return integer(x, 0);
   }
   Writer& operator<<(Real x) { return real(x, RealKind::R64, std::nullopt, std::nullopt); }
   Writer& operator<<(long double x) { return real(x, RealKind::R64, std::nullopt, std::nullopt); }
@@ -135,7 +111,7 @@ class Writer {
 
  private:
   Writer& text(TextView t, int width);
-  Writer& whole(UncheckedInt64 x, int width);
+  Writer& integer(UncheckedInt64 x, int width);
   // Out of line: clang 14 leaves a text literal's conversion inside a member template to the
   // linker, which cannot find it.
   Writer& boolean(bool b, int width);
@@ -155,7 +131,7 @@ class Writer {
     else if constexpr (std::is_same_v<T, Char> || std::is_same_v<T, char>)
       return text(TextView(static_cast<const Char&>(static_cast<Char>(v))), width);
     else
-      return whole(static_cast<UncheckedInt64>(v), width);
+      return integer(static_cast<UncheckedInt64>(v), width);
   }
 
   bool writable();

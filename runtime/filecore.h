@@ -1,23 +1,28 @@
-// The layer beneath text and typed files, shared by the runtime's own parts and never included
-// by a program: a file's state, the pending result code, the one check a file passes before use,
-// the one way a named file is opened, the one loop that writes bytes out, and the hooks of the
-// terminal layer.
+// The layer beneath text and typed files, the runtime's own and never included by a program: the
+// way into a file's state, the pending result code, the one check a file passes before use, the
+// one bind, open and close that every kind of file goes through, the handles' reads and writes,
+// and the one write that keeps a disk file in complete lines or records. It knows nothing of the
+// kinds of file above it.
 #pragma once
 #include <sys/types.h>
 
 #include <cstddef>
 #include <string>
 
-#include "files.h"
-#include "io.h"
+#include "errors.h"
+#include "filestate.h"
+#include "text.h"
 
 namespace rt {
 
 // ---- A file's state ----
-// The runtime's own way into a text file's or a typed file's state.
-inline auto& state(TextFile& f) { return f.s_; }
-inline const auto& state(const TextFile& f) { return f.s_; }
-inline auto& state(FileOfRecords& f) { return f.s_; }
+// The runtime's way into a file's state, of either kind: its own part and the FileCore it builds
+// on. Each kind of file names it a friend; a program, which never includes this header, finds it
+// declared but not defined, and cannot call it.
+template <class File>
+auto& state(File& f) {
+  return f.s_;
+}
 
 // ---- The pending result code ----
 // Kept here, so that the checks every read and write makes cost no call.
@@ -34,6 +39,9 @@ inline void io_check() {
 }
 // True while an earlier failure is pending: the operation does nothing.
 inline bool io_pending() { return io_state::pending != 0; }
+// While the program stops: a write that fails is given up quietly, so that nothing can change
+// the stop's exit code.
+void writes_fail_quietly();
 
 // Notes why a file in `mode` may not be used for `use`; returns false.
 bool refuse_use(FileMode mode, FileMode use);
@@ -45,6 +53,26 @@ inline bool may_use(FileMode mode, FileMode use) {
   if (mode == use || (use == FileMode::inout && mode != FileMode::closed)) return true;
   return refuse_use(mode, use);
 }
+
+// ---- Binding, opening and closing ----
+// Binds a file to a name, which its next open takes.
+void bind_core(FileCore& f, TextView name);
+// Opens the file f is bound to with the open(2) flags, in `mode`: its named file, or when bound
+// to no name the handle `unnamed` (a standard one; -1: none, refused with 104, since standard
+// output holds nothing to read back). The tally starts on a handle open for writing. Returns
+// whether it opened; when not, the failure is noted and f stays closed.
+bool open_handle(FileCore& f, int flags, FileMode mode, int unnamed);
+// How every file opens: nothing happens while a failure is pending; a file still open is closed
+// first by its own kind's close, whose write-out may fail and leave it closed; then its handle is
+// opened.
+template <class File>
+bool open_core(File& f, int flags, FileMode mode, int unnamed) {
+  if (io_pending()) return false;
+  if (state(f).mode != FileMode::closed) close(f);
+  return !io_pending() && open_handle(state(f), flags, mode, unnamed);
+}
+// Gives the handle back (a standard one stays open) and marks the file closed.
+void close_core(FileCore& f);
 
 // ---- Handles ----
 // Opens the named file with the open(2) flags; a new file gets the usual permissions. The name
@@ -65,41 +93,12 @@ int file_error_number(int sys_errno);
 // ---- Disk files the program writes ----
 enum class Unit { line, record };
 // Writes n bytes at the handle's position: text whose lines end in LF, or one record. When the
-// file takes only part of them it is cut back to its last whole line or record, and its position
-// and counts stand there, so the next write follows on with no gap. Returns whether all went
-// out. Safe in a signal handler.
-bool write_whole(int fd, Written& w, const void* bytes, std::size_t n, Unit unit);
-// Cuts a regular file back to its last whole line or record and sets the position there.
+// file takes only part of them it is cut back to its last complete line or record, and its
+// position and counts stand there, so the next write follows on with no gap. Returns whether all
+// went out. Safe in a signal handler.
+bool write_units(int fd, DiskTally& t, const void* bytes, std::size_t n, Unit unit);
+// Cuts a regular file back to its last complete line or record and sets the position there.
 // Safe in a signal handler.
-void cut_back(int fd, Written& w);
-
-// ---- Text files open for output ----
-// Writes out the buffered bytes of a text file open for output.
-void flush(TextFile& f);
-// At the program's end: writes out and closes every text file still open for output, then writes
-// out standard output.
-void write_out_and_close_all();
-// At an error stop: the same, but a disk file keeps only its whole lines; the line the program
-// had not finished is left out, as when a signal ends it.
-void close_all_in_whole_lines();
-// While the program stops: a write that fails is given up quietly, so that nothing can change
-// the stop's exit code.
-void writes_fail_quietly();
-// At start: notes whether standard output is a disk file, whose bytes an ending signal then
-// writes out too.
-void note_standard_output();
-// What an ending signal leaves of the open text files: their buffers' whole lines are written out
-// and a half line already written is cut back; standard output, when it is a disk file, gets all
-// that was written to it. Safe in a signal handler.
-void write_out_whole_lines();
-
-// ---- Hooks of the terminal layer ----
-// Where standard input's bytes come from when it is a terminal: fills buf, returns the count,
-// 0 at the end of input.
-using InputSource = int (*)(unsigned char* buf, int max);
-// Where standard output's bytes go when it is a terminal.
-using OutputSink = void (*)(const unsigned char* buf, int n);
-void set_console_input(InputSource src);
-void set_console_output(OutputSink sink);
+void cut_back(int fd, DiskTally& t);
 
 }  // namespace rt

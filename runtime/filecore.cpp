@@ -1,4 +1,4 @@
-#include "fileio.h"
+#include "filecore.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,12 +18,6 @@ bool stopping = false;
 }  // namespace
 
 // ---- The pending result code ----
-void io_checks(bool on) { io_state::checks_on = on; }
-int io_result() {
-  int n = io_state::pending;
-  io_state::pending = 0;
-  return n;
-}
 void io_fail(int n) {
   if (stopping) return;
   if (!io_state::pending) io_state::pending = n;
@@ -158,48 +152,77 @@ ssize_t read_some(int fd, void* bytes, std::size_t n) {
   }
 }
 
-// ---- Disk files the program writes ----
-// The standard handles are never cut back, whatever they lead to: only a file the program named.
-void Written::open(int fd) {
-  struct stat st;
-  regular = fd > 2 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  long long length = regular ? static_cast<long long>(st.st_size) : 0;
-  at = 0;
-  size = length;
-  whole = length;
+// ---- Binding, opening and closing ----
+void bind_core(FileCore& f, TextView name) {
+  f.name.assign(reinterpret_cast<const char*>(name.p), static_cast<size_t>(name.len));
 }
 
-bool write_whole(int fd, Written& w, const void* bytes, std::size_t n, Unit unit) {
-  BoundedWrite held(w.regular);
+namespace {
+// The tally of a handle just opened for writing, at its start. The standard handles are never cut
+// back, whatever they lead to: only a file the program named.
+void start_tally(DiskTally& t, int fd) {
+  struct stat st;
+  t.regular = fd > 2 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  long long length = t.regular ? static_cast<long long>(st.st_size) : 0;
+  t.at = 0;
+  t.size = length;
+  t.complete = length;
+}
+}  // namespace
+
+bool open_handle(FileCore& f, int flags, FileMode mode, int unnamed) {
+  int fd = unnamed;
+  if (!f.name.empty()) {
+    fd = open_named(f.name, flags);
+    if (fd < 0) return false;
+  } else if (fd < 0) {
+    io_fail(err_not_open_for_input);
+    return false;
+  }
+  f.fd = fd;
+  f.mode = mode;
+  if ((flags & O_ACCMODE) != O_RDONLY) start_tally(f.disk, fd);
+  return true;
+}
+
+void close_core(FileCore& f) {
+  if (f.fd > 2) ::close(f.fd);
+  f.fd = -1;
+  f.mode = FileMode::closed;
+}
+
+// ---- Disk files the program writes ----
+bool write_units(int fd, DiskTally& t, const void* bytes, std::size_t n, Unit unit) {
+  BoundedWrite held(t.regular);
   auto* b = static_cast<const unsigned char*>(bytes);
   std::size_t taken = write_all(fd, b, n);
-  if (!w.regular) return taken == n;
+  if (!t.regular) return taken == n;
   int e = errno;
-  long long from = w.at, to = from + static_cast<long long>(taken);
-  w.at = to;
-  if (to > w.size) w.size = to;
+  long long from = t.at, to = from + static_cast<long long>(taken);
+  t.at = to;
+  if (to > t.size) t.size = to;
   if (unit == Unit::line) {
     for (std::size_t i = taken; i-- > 0;)
       if (b[i] == '\n') {
-        w.whole = from + static_cast<long long>(i) + 1;
+        t.complete = from + static_cast<long long>(i) + 1;
         break;
       }
-  } else if (taken == n && to > w.whole) {
-    w.whole = to;
+  } else if (taken == n && to > t.complete) {
+    t.complete = to;
   }
   if (taken == n) return true;
-  if (unit == Unit::record) w.at = from;  // a record rewritten in place: back to its start
-  cut_back(fd, w);
+  if (unit == Unit::record) t.at = from;  // a record rewritten in place: back to its start
+  cut_back(fd, t);
   errno = e;
   return false;
 }
 
-void cut_back(int fd, Written& w) {
-  if (!w.regular) return;
-  long long whole = w.whole;
-  if (w.size > whole && ::ftruncate(fd, whole) == 0) w.size = whole;
-  long long at = std::min<long long>(w.at, whole);
-  if (::lseek(fd, at, SEEK_SET) == at) w.at = at;
+void cut_back(int fd, DiskTally& t) {
+  if (!t.regular) return;
+  long long complete = t.complete;
+  if (t.size > complete && ::ftruncate(fd, complete) == 0) t.size = complete;
+  long long at = std::min<long long>(t.at, complete);
+  if (::lseek(fd, at, SEEK_SET) == at) t.at = at;
 }
 
 }  // namespace rt
