@@ -21,6 +21,7 @@ import fcntl
 import os
 import resource
 import select
+import shutil
 import signal
 import struct
 import subprocess
@@ -738,6 +739,8 @@ def given_back_however_started():
 
 def may_hide_proc():
     """Whether a mount namespace with /proc hidden can be had here (it takes privileges)."""
+    if not shutil.which("unshare"):
+        return False
     try:
         return subprocess.run(["unshare", "-m", "--propagation", "private", "sh", "-c",
                                "mount -t tmpfs none /proc && test ! -e /proc/self"],
@@ -756,7 +759,7 @@ def no_handle_of_its_own():
         print("  /proc hidden: skipped, the sanitizers' own runtime cannot run without /proc")
     elif may_hide_proc():
         ways.append(("/proc hidden", dict(wrapper=[
-            "/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c",
+            shutil.which("unshare"), "-m", "--propagation", "private", "/bin/sh", "-c",
             'mount -t tmpfs none /proc && exec "$0"'])))
     if os.geteuid() == 0:
         ways.append(("another user's terminal", dict(user=(65534, 65534))))
