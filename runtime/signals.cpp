@@ -138,18 +138,15 @@ void install_fault_handlers(std::uintptr_t top) {
   sigaction(SIGBUS, &sa, nullptr);
 }
 
-bool catch_signal(int sig, void (*handler)(int), int flags, const sigset_t& holds,
-                  struct sigaction* old) {
+void catch_signal(int sig, void (*handler)(int), int flags, const sigset_t& holds) {
   struct sigaction was {};
-  if (sigaction(sig, nullptr, &was) != 0) return false;
-  if (!(was.sa_flags & SA_SIGINFO) && was.sa_handler == SIG_IGN) return false;
+  if (sigaction(sig, nullptr, &was) != 0) return;
+  if (!(was.sa_flags & SA_SIGINFO) && was.sa_handler == SIG_IGN) return;
   struct sigaction sa {};
   sa.sa_handler = handler;
   sa.sa_flags = flags | SA_ONSTACK;
   sa.sa_mask = holds;
-  if (sigaction(sig, &sa, nullptr) != 0) return false;
-  if (old) *old = was;
-  return true;
+  sigaction(sig, &sa, nullptr);
 }
 
 void stop_by_default(int sig) {

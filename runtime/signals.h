@@ -35,10 +35,8 @@ void walk(Chain& c, std::uintptr_t fp, std::uintptr_t low);
 // ---- Catching a signal ----
 // The one way the runtime catches a signal: the handler runs on the signal stack with `holds`
 // held off besides the signal itself. A signal ignored when the program started (nohup) is
-// left ignored: its action is asked first, and nothing is changed when it is. Returns whether
-// the handler was installed; `old` gets the action it replaced.
-bool catch_signal(int sig, void (*handler)(int), int flags, const sigset_t& holds,
-                  struct sigaction* old = nullptr);
+// left ignored: its action is asked first, and nothing is changed when it is.
+void catch_signal(int sig, void (*handler)(int), int flags, const sigset_t& holds);
 
 // From the handler of a signal that stops the program: stops it as the signal's default action
 // does, and returns once it is continued, the handler in place again.

@@ -13,7 +13,6 @@ the signals and stops where the stack runs out; without it those are skipped.
 import array
 import collections
 import ctypes
-import errno
 import fcntl
 import os
 import random
@@ -30,6 +29,11 @@ import time
 import unittest
 
 import testsupport
+from testsupport import (ENTERING, PTRACE_CONT, PTRACE_DETACH, PTRACE_EVENT_EXEC, PTRACE_GETREGS,
+                         PTRACE_O_EXITKILL, PTRACE_O_TRACEEXEC, PTRACE_O_TRACESYSGOOD,
+                         PTRACE_PEEKTEXT, PTRACE_POKETEXT, PTRACE_SEIZE, PTRACE_SETREGS,
+                         PTRACE_SINGLESTEP, PTRACE_SYSCALL, SYS_READ, SYS_WRITE,
+                         SYSCALL_INSTRUCTION, Registers)
 
 BIN = None
 LINE = b"  15   45.3 Kiss Anna\r\n"
@@ -318,15 +322,6 @@ class SignalsAtAnyMoment(unittest.TestCase):
 
 
 # ---- Signals at exact moments, by tracing the program (class Tracee below) ----
-PTRACE_GETREGS, PTRACE_SYSCALL = 12, 24
-PTRACE_O_TRACESYSGOOD, PTRACE_O_EXITKILL = 1, 0x100000
-SYS_WRITE = 1
-
-
-class Registers(ctypes.Structure):
-    _fields_ = [(name, ctypes.c_ulonglong) for name in (
-        "r15 r14 r13 r12 rbp rbx r11 r10 r9 r8 rax rcx rdx rsi rdi orig_rax rip cs eflags rsp ss "
-        "fs_base gs_base ds es fs gs").split()]
 
 
 class SecondSignal(unittest.TestCase):
@@ -362,11 +357,8 @@ class SecondSignal(unittest.TestCase):
             self.assertTrue(got and got == line * (len(got) // len(line)), got)
 
 
-PTRACE_SINGLESTEP, PTRACE_CONT, PTRACE_PEEKTEXT, PTRACE_POKETEXT, PTRACE_SETREGS = 9, 7, 1, 4, 13
-PTRACE_SEIZE, PTRACE_O_TRACEEXEC, PTRACE_EVENT_EXEC, PTRACE_DETACH = 0x4206, 0x10, 4, 17
-SYS_READ, SYS_CLONE, SYS_PIDFD_GETFD = 0, 56, 438
+SYS_CLONE, SYS_PIDFD_GETFD = 56, 438
 CLONE_PTRACE, CLONE_PARENT = 0x2000, 0x8000
-ENTERING = 2**64 - errno.ENOSYS  # rax at a system call's entry
 ADDR_NO_RANDOMIZE = 0x0040000
 WORD = 2**64 - 1
 AT_ENTRY = 9
@@ -382,9 +374,7 @@ class Tracee:
     instruction in each."""
 
     def __init__(self, program, typed, folder, ahead=0, setup="", output=os.devnull, env=None):
-        self.libc = ctypes.CDLL(None, use_errno=True)
-        self.libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
-        self.libc.ptrace.restype = ctypes.c_long
+        self.libc = testsupport.ptrace_call()
         self.lines = None if isinstance(typed, str) else list(typed)
         self.typed = 0  # the lines handed over so far
         self.keyboard = None
@@ -505,7 +495,7 @@ class Tracee:
         call.rax = number
         for name, value in zip(("rdi", "rsi", "rdx", "r10", "r8", "r9"), args):
             setattr(call, name, value)
-        self.put_word(regs.rip, code & ~0xFFFF | 0x050F)
+        self.put_word(regs.rip, code & ~0xFFFF | SYSCALL_INSTRUCTION)
         self.set_registers(call)
         stop = self.resume(PTRACE_SINGLESTEP)
         result = self.registers().rax
@@ -704,7 +694,8 @@ class FirstSignalSweep(unittest.TestCase):
         while True:
             regs = t.registers()
             at.append(regs.rip)
-            if t.word(regs.rip) & 0xFFFF == 0x050F and regs.rax == SYS_READ and regs.rdi == 0:
+            if (t.word(regs.rip) & 0xFFFF == SYSCALL_INSTRUCTION and regs.rax == SYS_READ
+                    and regs.rdi == 0):
                 break
             self.assertLess(len(at), 10**6, "no read after the write")
             t.resume(PTRACE_SINGLESTEP)
@@ -786,8 +777,8 @@ class IgnoredSignalSweep(unittest.TestCase):
             moment, reading = 0, False
             while t.status is None and not reading:
                 regs = t.registers()
-                reading = (t.word(regs.rip) & 0xFFFF == 0x050F and regs.rax == SYS_READ
-                           and regs.rdi == 0)
+                reading = (t.word(regs.rip) & 0xFFFF == SYSCALL_INSTRUCTION
+                           and regs.rax == SYS_READ and regs.rdi == 0)
                 if moment % STRIDE == 0 or reading:
                     os.kill(t.pid, (signal.SIGQUIT, signal.SIGHUP)[moment // STRIDE % 2])
                     t.pending = signal.SIGINT  # given with the step: taken before the instruction

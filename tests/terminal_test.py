@@ -16,7 +16,6 @@ pseudo-terminal can be had.
 """
 import codecs
 import ctypes
-import errno
 import fcntl
 import os
 import resource
@@ -31,7 +30,12 @@ import termios
 import time
 
 import testsupport
-from testsupport import Failure, deadline_loop
+from testsupport import (ENTERING, PTRACE_CONT, PTRACE_DETACH, PTRACE_EVENT_EXEC, PTRACE_GETREGS,
+                         PTRACE_INTERRUPT, PTRACE_O_EXITKILL, PTRACE_O_TRACEEXEC,
+                         PTRACE_O_TRACESYSGOOD, PTRACE_PEEKTEXT, PTRACE_SEIZE, PTRACE_SETREGS,
+                         PTRACE_SINGLESTEP, PTRACE_SYSCALL, SYS_IOCTL, SYS_POLL, SYS_PPOLL,
+                         SYS_READ, SYS_WRITE, SYSCALL_INSTRUCTION, Failure, Registers,
+                         deadline_loop)
 
 TIMEOUT = testsupport.DEADLINE
 # Seconds within which a signal's work is done "at once": generous, since a signal that is held
@@ -312,8 +316,7 @@ class Session:
     def state_of(pid):
         """The process's state letter (R, S, T...), or None once it has gone."""
         try:
-            with open(f"/proc/{pid}/stat") as f:
-                return f.read().rsplit(")", 1)[1].split()[0]
+            return testsupport.state(pid)
         except OSError:
             return None
 
@@ -335,8 +338,7 @@ class Session:
     def writing(self):
         """Whether the program waits in a write to standard output."""
         try:
-            with open(f"/proc/{self.pid}/syscall") as f:
-                return f.read().split()[:2] == ["1", "0x1"]
+            return testsupport.asleep_in(self.pid, "write", 1)
         except OSError:
             return False
 
@@ -801,20 +803,7 @@ def nonblocking_terminal():
 
 
 # ---- Signals at exact moments, by tracing the program ----
-PTRACE_CONT, PTRACE_SINGLESTEP, PTRACE_GETREGS, PTRACE_SETREGS = 7, 9, 12, 13
-PTRACE_DETACH, PTRACE_SYSCALL = 17, 24
-PTRACE_SEIZE, PTRACE_INTERRUPT = 0x4206, 0x4207
-PTRACE_O_TRACESYSGOOD, PTRACE_O_TRACEEXEC, PTRACE_O_EXITKILL = 1, 0x10, 0x100000
-PTRACE_EVENT_EXEC = 4
-ENTERING = 2**64 - errno.ENOSYS  # rax at a system call's entry
-SYS_READ, SYS_WRITE, SYS_POLL, SYS_IOCTL, SYS_PPOLL = 0, 1, 7, 16, 271
 TCSETS = 0x5402
-
-
-class Registers(ctypes.Structure):
-    _fields_ = [(name, ctypes.c_ulonglong) for name in (
-        "r15 r14 r13 r12 rbp rbx r11 r10 r9 r8 rax rcx rdx rsi rdi orig_rax rip cs eflags rsp ss "
-        "fs_base gs_base ds es fs gs").split()]
 
 
 class Ptrace:
@@ -824,9 +813,7 @@ class Ptrace:
 
     def __init__(self, pid, running=False):
         self.pid = pid
-        self.libc = ctypes.CDLL(None, use_errno=True)
-        self.libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
-        self.libc.ptrace.restype = ctypes.c_long
+        self.libc = testsupport.ptrace_call()
         if not running:
             for _ in deadline_loop("the program to stop before it starts"):
                 if Session.state_of(pid) == "T":
@@ -869,6 +856,13 @@ class Ptrace:
         self.libc.ptrace(PTRACE_GETREGS, self.pid, None, ctypes.byref(regs))
         return regs
 
+    def about_to_call(self, regs, *numbers):
+        """Whether the next instruction makes one of these system calls."""
+        ctypes.set_errno(0)
+        word = self.libc.ptrace(PTRACE_PEEKTEXT, self.pid, ctypes.c_void_p(regs.rip), None)
+        return regs.rax in numbers and not ctypes.get_errno() and \
+            word & 0xFFFF == SYSCALL_INSTRUCTION
+
     def to_syscall(self, found):
         """Runs from stop to stop of system calls until found(registers) holds."""
         while True:
@@ -902,12 +896,21 @@ def moments(n):
     return sorted(set(range(0, n, STRIDE)) | {n})
 
 
+def blocks(pid, sig):
+    """Whether the process holds the signal off."""
+    with open(f"/proc/{pid}/status") as f:
+        mask = next(int(line.split()[1], 16) for line in f if line.startswith("SigBlk:"))
+    return bool(mask >> (sig - 1) & 1)
+
+
 def signal_as_raw_mode_is_set():
     """SIGTERM right after the editor's raw mode is set, and on until the program first writes
-    to the terminal: the program ends by it, the settings given back. The signal comes at each
-    of the first 64 instructions after the mode was set (every STRIDE-th), then at 24 of the
-    system calls the program makes on the way (catching its signals, opening a handle), each
-    a run of its own."""
+    to the terminal: the program ends by it, the settings given back. The editor holds the
+    signal off until it stands ready; one sent meanwhile waits for the instruction that lets it
+    through, so the moments that matter are those where it can be taken. Each a run of its own,
+    the signal comes at each of the first 64 instructions after the mode was set, at 24 of the
+    system calls made on the way (catching its signals, opening a handle), and at each
+    instruction from the one that lets the signals through until the write (every STRIDE-th)."""
     def started(s):
         t = Ptrace(s.pid)
         t.to_syscall(setting_raw_mode)
@@ -915,28 +918,48 @@ def signal_as_raw_mode_is_set():
 
     def writing(r):
         return r.orig_rax == SYS_WRITE and r.rax == ENTERING
+    # A moment: so many system call stops after the mode was set, then so many instructions.
     with Session("quadroots1", traced=True) as s:
         t = started(s)
-        calls = 0
+        calls, let_through = 0, 0
         while not writing(t.resume(PTRACE_SYSCALL)):
             calls += 1
+            if not blocks(s.pid, signal.SIGTERM) and let_through == 0:
+                let_through = calls
         t.detach()
         s.expect("A: ")
         s.type("\x03")
         s.end(signal_number=signal.SIGINT)
-    moments = [("instruction", k) for k in range(0, 64, STRIDE)] + \
-              [("system call stop", 1 + (calls - 1) * i // 23) for i in range(24)]
-    for what, k in moments:
+    with Session("quadroots1", traced=True) as s:
+        t = started(s)
+        for _ in range(let_through):
+            t.resume(PTRACE_SYSCALL)
+        open_steps, steps = [], 0
+        while not t.about_to_call(t.registers(), SYS_WRITE):
+            if not blocks(s.pid, signal.SIGTERM):
+                open_steps.append(steps)
+            t.resume(PTRACE_SINGLESTEP)
+            steps += 1
+        t.detach()
+        s.type("\x03")
+        s.end(signal_number=signal.SIGINT)
+    moments = [(0, k) for k in range(0, 64, STRIDE)] + \
+              [(1 + (calls - 1) * i // 23, 0) for i in range(24)] + \
+              [(let_through, k) for k in open_steps[::STRIDE]]
+    for calls, steps in moments:
         with Session("quadroots1", traced=True) as s:
             t = started(s)
-            for _ in range(k):
-                t.resume(PTRACE_SINGLESTEP if what == "instruction" else PTRACE_SYSCALL)
+            for _ in range(calls):
+                t.resume(PTRACE_SYSCALL)
+            for _ in range(steps):
+                t.resume(PTRACE_SINGLESTEP)
             os.kill(s.pid, signal.SIGTERM)
             t.detach()
             try:
                 s.end(signal_number=signal.SIGTERM)
             except Failure as e:
-                raise Failure(f"SIGTERM at the {what} {k} after raw mode was set: {e}")
+                raise Failure(f"SIGTERM {steps} instructions after the system call stop {calls} "
+                              f"after raw mode was set: {e}")
 
 
 def editor_that_cannot_start():
@@ -983,8 +1006,7 @@ def continue_before_the_wait():
             t.to_syscall(lambda r: r.orig_rax == SYS_READ and r.rdi == 0 and r.rax == 1)
             return t
         t = traced_at_key()
-        n = t.steps_until(lambda r: r.rax in (SYS_POLL, SYS_PPOLL) and
-                          t_word(t, r.rip) & 0xFFFF == 0x050F)
+        n = t.steps_until(lambda r: t.about_to_call(r, SYS_POLL, SYS_PPOLL))
         t.detach()
         # Each moment in turn, in the same run: after its redraw the editor waits as before.
         for k in moments(n):
@@ -1000,15 +1022,6 @@ def continue_before_the_wait():
                 raise Failure(f"continued {k} instructions after the key was read: {e}")
         s.type("\x03")
         s.end(signal_number=signal.SIGINT)
-
-
-def t_word(t, address):
-    """The machine word at the address of the traced program."""
-    t.libc.ptrace.restype = ctypes.c_ulong
-    try:
-        return t.libc.ptrace(1, t.pid, ctypes.c_void_p(address), None)  # PTRACE_PEEKTEXT
-    finally:
-        t.libc.ptrace.restype = ctypes.c_long
 
 
 CASES = [editor_keys, interrupts, suspend, suspend_redraw, line_end, typeahead, broken_utf8,

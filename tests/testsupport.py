@@ -2,6 +2,8 @@
 error report's form, waits that end as soon as a child is where a test needs it (or fail at a
 deadline), and the exit code of a test that cannot run here."""
 import argparse
+import ctypes
+import errno
 import os
 import re
 import struct
@@ -120,3 +122,29 @@ def wait_asleep_in(pid, call, fd, what=None):
             raise Failure(f"process {pid} ended while waiting for {what}")
         if asleep_in(pid, call, fd):
             return
+
+
+# ---- Tracing a program (ptrace) ----
+PTRACE_PEEKTEXT, PTRACE_POKETEXT, PTRACE_CONT, PTRACE_SINGLESTEP = 1, 4, 7, 9
+PTRACE_GETREGS, PTRACE_SETREGS, PTRACE_DETACH, PTRACE_SYSCALL = 12, 13, 17, 24
+PTRACE_SEIZE, PTRACE_INTERRUPT = 0x4206, 0x4207
+PTRACE_O_TRACESYSGOOD, PTRACE_O_TRACEEXEC, PTRACE_O_EXITKILL = 1, 0x10, 0x100000
+PTRACE_EVENT_EXEC = 4
+SYS_READ, SYS_WRITE, SYS_POLL, SYS_IOCTL, SYS_PPOLL = 0, 1, 7, 16, 271
+ENTERING = 2**64 - errno.ENOSYS  # rax at a system call's entry
+SYSCALL_INSTRUCTION = 0x050F  # `syscall`: the low 16 bits of a word read where it stands
+
+
+class Registers(ctypes.Structure):
+    """The registers as PTRACE_GETREGS gives them on x86-64."""
+    _fields_ = [(name, ctypes.c_ulonglong) for name in (
+        "r15 r14 r13 r12 rbp rbx r11 r10 r9 r8 rax rcx rdx rsi rdi orig_rax rip cs eflags rsp ss "
+        "fs_base gs_base ds es fs gs").split()]
+
+
+def ptrace_call():
+    """The C library's ptrace, errno kept."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
+    libc.ptrace.restype = ctypes.c_long
+    return libc
